@@ -1,0 +1,1 @@
+"""Builds the game's atlases from the picture sources."""
