@@ -127,7 +127,7 @@ public:
     /// Shows a ripple at a point of the level.
     void waterParticle(double x, double y);
 
-    /// Takes the picture and puts it on the world layer.
+    /// Takes the picture and puts it on the world layer, turned to the facing.
     void setSprite(std::unique_ptr<GameSprite> picture);
     /// Puts a picture of the main atlas on the shadow layer.
     void setShadow(std::string_view pictureName);

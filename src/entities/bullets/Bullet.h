@@ -1,16 +1,17 @@
 #pragma once
 
 #include "entities/Entity.h"
+#include "sprites/RecipeSprite.h"
 
 /// What sets one kind of bullet apart. See the table in Bullet.cpp.
 struct BulletKind;
 
-/// One slot of the `BulletsManager`. Its position is its centre, and the class of its sprite is its kind.
+/// One slot of the `BulletsManager`. Its position is its centre, and its sprite decides its kind.
 class Bullet : public Entity {
 public:
     explicit Bullet(Level& owner);
 
-    void assignNewValues(std::unique_ptr<GameSprite> picture, double x, double y, int direction, double newSpeed,
+    void assignNewValues(std::unique_ptr<RecipeSprite> picture, double x, double y, int direction, double newSpeed,
                          double speedKept, double p1, double p2, double p3, double p4);
     void update() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
@@ -18,6 +19,8 @@ public:
     void wallCollision() override;
     void impact() { dead = true; }
     bool isFireBullet() const;
+    /// It is in flight and looks like this.
+    bool is(SpriteKind look) const;
     bool isCollidingWithEntities() const { return !dead; }
     /// Frees the slot.
     void removeSprite();

@@ -13,10 +13,10 @@ public:
     explicit BulletsManager(Level& owner);
 
     /// Takes the next slot, even if it is still in use.
-    Bullet& pushBullet(std::unique_ptr<GameSprite> sprite, double x, double y, int direction, double speed,
+    Bullet& pushBullet(std::unique_ptr<RecipeSprite> sprite, double x, double y, int direction, double speed,
                        double friction, double foo1 = 0, double foo2 = 0, double foo3 = 0, double foo4 = 0);
     /// The same, behind everything else on the world layer.
-    Bullet& pushBackBullet(std::unique_ptr<GameSprite> sprite, double x, double y, int direction, double speed,
+    Bullet& pushBackBullet(std::unique_ptr<RecipeSprite> sprite, double x, double y, int direction, double speed,
                            double friction, double foo1 = 0, double foo2 = 0, double foo3 = 0, double foo4 = 0);
 
     void update();

@@ -2,28 +2,19 @@
 
 #include <memory>
 
+#include "sprites/RecipeSprite.h"
+
 class Entity;
-class GameSprite;
 class Level;
-class Particle;
 class ScreenCamera;
 
-namespace platform {
-class Container;
-}
-
-/// What a kind of particle does after it has moved. See ParticleRules.h.
-struct ParticleRule;
-
-/// One slot of a `ParticlesManager`. The class of the sprite that it is given decides how it behaves and ends, and
-/// what its four parameters mean.
+/// One slot of a `ParticlesManager`. The kind of the sprite that it is given decides how it behaves and ends, and
+/// what its four parameters mean: see ParticleRules.cpp.
 class Particle {
 public:
     Particle(Level& owner, platform::Container& layer);
-    Particle(Particle&&) noexcept;
-    ~Particle();
 
-    void assignNewValues(std::unique_ptr<GameSprite> picture, double x, double y, double xSpeed, double ySpeed,
+    void assignNewValues(std::unique_ptr<RecipeSprite> picture, double x, double y, double xSpeed, double ySpeed,
                          double speedKept, double p1, double p2, double p3, double p4);
     /// Follows `leader` from now on, with the set-up point as the offset from it.
     void setEntity(const Entity* leader = nullptr);
@@ -35,8 +26,8 @@ public:
 
     Level& level;
     platform::Container& container;
-    std::unique_ptr<GameSprite> sprite;  ///< Null in a free slot.
-    const Entity* entity = nullptr;      ///< What it follows, which must outlive it.
+    std::unique_ptr<RecipeSprite> sprite;  ///< Null in a free slot.
+    const Entity* entity = nullptr;        ///< What it follows, which must outlive it.
 
     double xPos = 0;  ///< In level pixels, or relative to `entity`.
     double yPos = 0;
@@ -61,6 +52,5 @@ public:
     bool dead = false;
 
 private:
-    const ParticleRule* rule = nullptr;
     int point_frame_counter = 0;
 };

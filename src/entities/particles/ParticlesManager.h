@@ -14,10 +14,10 @@ public:
     ParticlesManager(Level& owner, platform::Container& layer);
 
     /// Takes the next slot, even if it is still in use.
-    Particle& pushParticle(std::unique_ptr<GameSprite> sprite, double x, double y, double xVel, double yVel,
+    Particle& pushParticle(std::unique_ptr<RecipeSprite> sprite, double x, double y, double xVel, double yVel,
                            double friction, double foo1 = 0, double foo2 = 0, double foo3 = 0, double foo4 = 0);
     /// The same, behind everything else on the layer.
-    Particle& pushBackParticle(std::unique_ptr<GameSprite> sprite, double x, double y, double xVel, double yVel,
+    Particle& pushBackParticle(std::unique_ptr<RecipeSprite> sprite, double x, double y, double xVel, double yVel,
                                double friction, double foo1 = 0, double foo2 = 0, double foo3 = 0, double foo4 = 0);
 
     void update();
@@ -43,7 +43,7 @@ public:
 private:
     void updateConfettiStream();
     void pushConfetti(double x, double y, double angle, double speed, double friction);
-    void pushGlyphRow(double x, double y, std::string_view text, std::unique_ptr<GameSprite> (*makeGlyph)());
+    void pushGlyphRow(double x, double y, std::string_view text, SpriteKind glyphs);
 
     Level& level;
     int lastUsedParticle = 0;
