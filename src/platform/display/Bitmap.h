@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// 0xRRGGBB.
+using Color = std::uint32_t;
+inline constexpr Color kWhite = 0xFFFFFF;
+
+/// One pixel, with straight (not premultiplied) alpha.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    static constexpr Pixel of(Color color, std::uint8_t alpha = 255) {
+        return {static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
+                static_cast<std::uint8_t>(color), alpha};
+    }
+    constexpr Color color() const { return Color{r} << 16 | Color{g} << 8 | b; }
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in main memory, row by row. The renderer copies them to the GPU when it first draws them.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int columns, int rows)
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
+
+    /// Decodes a PNG, JPEG or GIF. Throws std::runtime_error with the reason.
+    static Bitmap decode(std::string_view bytes);
+    /// Throws std::runtime_error naming the file.
+    static Bitmap load(const std::string& path);
+    void savePng(const std::string& path) const;
+
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+    /// Raised by whoever changes the pixels, so that the renderer copies them again.
+    unsigned revision = 0;
+    /// An opaque white pixel, or -1. Plain quads are drawn with it and so stay in the same batch.
+    int solidX = -1;
+    int solidY = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+/// The one source of chance: a uniform number in [0, 1). A seed gives the same numbers on every machine.
+double chance();
+void seedChance(std::uint64_t seed);
+
+}  // namespace platform

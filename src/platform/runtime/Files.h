@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The path of a file that ships with the game, such as "maps/Map1_1.tmx", whatever the working directory.
+std::string assetPath(std::string_view relative);
+
+/// Throws std::runtime_error, naming the file and the reason, when it cannot be read or is larger than the limit.
+std::string readFile(const std::string& path, std::size_t maxBytes = std::size_t{64} << 20);
+
+/// Writes one line to the standard error stream.
+void logLine(std::string_view text);
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Signal.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Audio.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Options.h"
+#include "platform/runtime/Storage.h"
+#include "platform/services/GameServices.h"
+
+namespace platform {
+
+/// The device as the game sees it. A window, a tool or a test drives it, all in the same way.
+class Runtime {
+public:
+    explicit Runtime(Options runOptions);
+
+    const Options options;
+    Clock clock;
+    Storage storage;
+    Stage stage;
+    Audio audio;
+    GameServices gameServices;
+
+    Signal<> enterFrame;
+    Signal<> activated;
+    Signal<> deactivated;
+
+    /// Runs one frame, unless the application is in the background. `realSeconds` drives only the stage's own clock.
+    void runFrame(double realSeconds = 1.0 / 60);
+    /// Counts the frame that is running, if one is.
+    std::int64_t frameCount() const { return frameCount_; }
+
+    /// Input, delivered at once. The background takes none.
+    void touch(TouchPhase phase, Point position, int id = 0);
+    void pressKey(Key key);
+    void releaseKey(Key key);
+
+    bool isActive() const { return active_; }
+    /// Moves the application to the foreground or the background, and sends the notice when that is a change.
+    void setActive(bool active);
+
+    /// Asks whoever drives the runtime to end the application after this frame.
+    void quit() { quitting_ = true; }
+    bool isQuitting() const { return quitting_; }
+
+private:
+    std::int64_t frameCount_ = 0;
+    bool active_ = true;
+    bool quitting_ = false;
+};
+
+}  // namespace platform

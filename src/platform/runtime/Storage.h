@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The folder in which progress is kept. One running game at a time holds it.
+class Storage {
+public:
+    /// Makes the folder where needed. Throws std::runtime_error when another copy of the game holds it.
+    explicit Storage(std::string folder);
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+    ~Storage();
+
+    /// `$XDG_DATA_HOME/application`, else `~/.local/share/application`.
+    static std::string defaultFolder(std::string_view application);
+
+    /// Hands the file's bytes to `parse`, which throws a std::exception when it cannot use them. Such a file is set
+    /// aside under a new name, with a line on stderr, and is never overwritten. False when nothing was loaded.
+    bool load(const std::string& name, const std::function<void(std::string_view)>& parse);
+    /// Replaces the file as a whole: a kill or a full disk leaves the old contents or the new.
+    /// A failure is one line on stderr, and false.
+    bool store(const std::string& name, std::string_view bytes);
+
+private:
+    std::string pathOf(const std::string& name) const { return folder_ + "/" + name; }
+    void setAside(const std::string& name, const std::string& reason);
+
+    std::string folder_;
+    int folderHandle_ = -1;
+    std::set<std::string> untouchable_;  ///< Unreadable files that could not be set aside.
+};
+
+}  // namespace platform
