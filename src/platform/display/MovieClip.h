@@ -18,6 +18,7 @@ public:
 
     bool loop = true;
 
+    std::span<const Texture> pictures() const { return pictures_; }
     int numFrames() const { return static_cast<int>(pictures_.size()); }
     int currentFrame() const { return frame_; }
     /// Jumps to the start of a frame; a finished clip is no longer complete.
