@@ -64,7 +64,7 @@ public:
     static inline platform::Juggler freeze_juggler;
 
     /// The live progress. It reaches the disk only through SaveManager.
-    static inline GameSlot Slot;
+    static inline GameSlot Slot{0};
     static inline bool SoundOn = true;
     static inline bool MusicOn = true;
 

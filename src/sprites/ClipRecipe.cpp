@@ -15,12 +15,18 @@ namespace {
 
 const platform::TextureAtlas& atlasOf(ClipAtlas atlas) {
     switch (atlas) {
-        case ClipAtlas::Hud: return TextureManager::hudTextureAtlas;
-        case ClipAtlas::Food: return TextureManager::foodTextureAtlas;
-        case ClipAtlas::Gacha: return TextureManager::gachaTextureAtlas;
-        case ClipAtlas::GachaShadow: return TextureManager::gachaShadowTextureAtlas;
-        case ClipAtlas::Intro: return TextureManager::introTextureAtlas;
-        case ClipAtlas::Main: break;
+        case ClipAtlas::Hud:
+            return TextureManager::hudTextureAtlas;
+        case ClipAtlas::Food:
+            return TextureManager::foodTextureAtlas;
+        case ClipAtlas::Gacha:
+            return TextureManager::gachaTextureAtlas;
+        case ClipAtlas::GachaShadow:
+            return TextureManager::gachaShadowTextureAtlas;
+        case ClipAtlas::Intro:
+            return TextureManager::introTextureAtlas;
+        case ClipAtlas::Main:
+            break;
     }
     return TextureManager::sTextureAtlas;
 }
@@ -34,7 +40,8 @@ std::span<const platform::Texture> picturesOf(const ClipRecipe& recipe) {
     const auto pictures = atlasOf(recipe.atlas).getTextures(recipe.prefix);
     const int needed = std::max(recipe.seconds.count(), 1);
     if (std::ssize(pictures) < needed) {
-        throw std::runtime_error("the atlas has " + std::to_string(pictures.size()) + " pictures that begin with \"" + std::string(recipe.prefix) + "\", and the clip needs " + std::to_string(needed));
+        throw std::runtime_error("the atlas has " + std::to_string(pictures.size()) + " pictures that begin with \"" +
+                                 std::string(recipe.prefix) + "\", and the clip needs " + std::to_string(needed));
     }
     return pictures;
 }

@@ -9,12 +9,11 @@
 namespace {
 
 constexpr std::array kFamilies{
-    buildParticleSprite,    buildBulletSprite,         buildItemSprite,
-    buildTiledBlockSprite,  buildBreakableBlockSprite, buildAnimatedBlockSprite,
-    buildWhiteFlowerSprite, buildCollisionSprite,      buildDecorationSprite,
-    buildHeroSprite,        buildVillagerSprite,       buildEnemySprite,
-    buildEnemyPartSprite,   buildHudSprite,            buildGachaBallSprite,
-    buildWorldSpinnerSprite, buildIntroSprite,
+    buildParticleSprite,       buildBulletSprite,        buildItemSprite,        buildTiledBlockSprite,
+    buildBreakableBlockSprite, buildAnimatedBlockSprite, buildWhiteFlowerSprite, buildCollisionSprite,
+    buildDecorationSprite,     buildHeroSprite,          buildVillagerSprite,    buildEnemySprite,
+    buildEnemyPartSprite,      buildHudSprite,           buildGachaBallSprite,   buildWorldSpinnerSprite,
+    buildIntroSprite,
 };
 
 }  // namespace

@@ -49,11 +49,16 @@ int framesOfOneRun(GameMovieClip& clip) {
 }
 
 TEST_F(Sprites, EveryKindPlaysOnItsClockAndLeavesNothingThere) {
-    const std::set throughFreeze{Kind::GachaBallHudSprite, Kind::World1HudSprite, Kind::World2HudSprite, Kind::World3HudSprite, Kind::World4HudSprite, Kind::BossLifeHudSprite, Kind::ImpactParticleSprite, Kind::DustParticleSprite, Kind::PointParticleSprite, Kind::ExtraLifeParticleSprite};
+    const std::set throughFreeze{Kind::GachaBallHudSprite,     Kind::World1HudSprite,    Kind::World2HudSprite,
+                                 Kind::World3HudSprite,        Kind::World4HudSprite,    Kind::BossLifeHudSprite,
+                                 Kind::ImpactParticleSprite,   Kind::DustParticleSprite, Kind::PointParticleSprite,
+                                 Kind::ExtraLifeParticleSprite};
     for (int number = 0; number < kSpriteKindCount; ++number) {
         SCOPED_TRACE(number);
         const Kind kind{number};
-        const auto& clock = kind == Kind::HeartHudSprite ? stage.juggler : throughFreeze.contains(kind) ? Utils::freeze_juggler : Utils::juggler;
+        const auto& clock = kind == Kind::HeartHudSprite   ? stage.juggler
+                            : throughFreeze.contains(kind) ? Utils::freeze_juggler
+                                                           : Utils::juggler;
 
         std::unique_ptr<GameSprite> sprite = makeSprite(kind);
         EXPECT_GT(clock.size(), 0U);

@@ -37,10 +37,13 @@ protected:
     /// The atlas name of a clip's frame, counted from 0.
     static std::string pictureOf(const GameMovieClip& clip, int frame = 0) {
         const platform::Texture* picture = &clip.pictures()[frame];
-        for (const auto* atlas : {&TextureManager::sTextureAtlas, &TextureManager::hudTextureAtlas, &TextureManager::foodTextureAtlas, &TextureManager::gachaTextureAtlas, &TextureManager::gachaShadowTextureAtlas, &TextureManager::introTextureAtlas}) {
+        for (const auto* atlas : {&TextureManager::sTextureAtlas, &TextureManager::hudTextureAtlas,
+                                  &TextureManager::foodTextureAtlas, &TextureManager::gachaTextureAtlas,
+                                  &TextureManager::gachaShadowTextureAtlas, &TextureManager::introTextureAtlas}) {
             const auto all = atlas->getTextures("");
             const std::less<const platform::Texture*> before;
-            if (!before(picture, all.data()) && before(picture, all.data() + all.size())) return atlas->names()[picture - all.data()];
+            if (!before(picture, all.data()) && before(picture, all.data() + all.size()))
+                return atlas->names()[picture - all.data()];
         }
         return "a picture of no atlas";
     }

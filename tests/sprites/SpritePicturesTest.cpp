@@ -36,7 +36,8 @@ private:
         for (const GameMovieClip* clip : clipsOf(*sprite)) {
             const std::string first = pictureOf(*clip);
             const auto [begin, end] = clips.equal_range(first);
-            const bool known = std::any_of(begin, end, [&](const auto& entry) { return entry.second->numFrames() == clip->numFrames(); });
+            const bool known = std::any_of(
+                begin, end, [&](const auto& entry) { return entry.second->numFrames() == clip->numFrames(); });
             if (!known) clips.emplace(first, clip);
         }
         sprites_.push_back(std::move(sprite));
@@ -46,7 +47,8 @@ private:
 };
 
 bool hasOwnDuration(const GameMovieClip& clip, int frame) {
-    return std::ranges::none_of(std::array{12.0, 20.0, 24.0}, [&](double fps) { return clip.frameDuration(frame) == 1 / fps; });
+    return std::ranges::none_of(std::array{12.0, 20.0, 24.0},
+                                [&](double fps) { return clip.frameDuration(frame) == 1 / fps; });
 }
 
 // A spare frame lengthens a clip, and with it a hurt, a step or a wait that the game times by that clip.
@@ -54,16 +56,24 @@ TEST_F(SpritePictures, TimedClipsHaveNoSpareFrames) {
     const std::array mayRunOn{"teleport_block_", "spikesSpotCollision", "spikesCastleCollisionOnAnim_", "keyCollision"};
     for (const auto& entry : clips) {
         const auto& [first, clip] = entry;
-        if (std::ranges::any_of(mayRunOn, [&](const char* prefix) { return entry.first.starts_with(prefix); })) continue;
-        EXPECT_EQ(hasOwnDuration(*clip, clip->numFrames() - 1), hasOwnDuration(*clip, 0)) << first << " has " << clip->numFrames() << " frames";
+        if (std::ranges::any_of(mayRunOn, [&](const char* prefix) { return entry.first.starts_with(prefix); }))
+            continue;
+        EXPECT_EQ(hasOwnDuration(*clip, clip->numFrames() - 1), hasOwnDuration(*clip, 0))
+            << first << " has " << clip->numFrames() << " frames";
     }
 }
 
 TEST_F(SpritePictures, ClipsThatOwnersStepThroughHaveTheFramesTheyAskFor) {
     const std::map<int, std::vector<std::string>> prefixesByCount{
-        {2, {"locked_block_", "keyCollisionSpriteAnim_", "fireflyDecorationSpriteAnim_", "oldManNPCJumpSide", "yellowSparkle", "blueSparkle", "redSparkle", "frogBulletSparkle", "snowPinkParticle", "snowBlueParticle", "pointParticle", "redEnergyParticle", "hudHeartSprite", "hudBossLife", "fireKeyButton"}},
+        {2,
+         {"locked_block_", "keyCollisionSpriteAnim_", "fireflyDecorationSpriteAnim_", "oldManNPCJumpSide",
+          "yellowSparkle", "blueSparkle", "redSparkle", "frogBulletSparkle", "snowPinkParticle", "snowBlueParticle",
+          "pointParticle", "redEnergyParticle", "hudHeartSprite", "hudBossLife", "fireKeyButton"}},
         {3, {"lavalBubbleParticle", "prisonFogBackground"}},
-        {4, {"arcade_", "longNeckLadyHead", "skullParticle", "skullWhiteParticle", "grassLeavesParticle", "grassLightLeavesParticle", "vasePurpleParticle", "vaseYellowParticle", "glassParticle", "flowerPetalsParticle"}},
+        {4,
+         {"arcade_", "longNeckLadyHead", "skullParticle", "skullWhiteParticle", "grassLeavesParticle",
+          "grassLightLeavesParticle", "vasePurpleParticle", "vaseYellowParticle", "glassParticle",
+          "flowerPetalsParticle"}},
         {5, {"starBlockStandAnim_"}},
         {55, {"marketItemSpriteAnim_"}},
         {::GachaBallHudSprite::kFramesPerTurn, {"gatcha"}},
@@ -122,7 +132,8 @@ TEST_F(SpriteFrames, TheDoorOpensFromItsClosedPictureToTheOneLeftOnTheFloor) {
 }
 
 TEST_F(SpriteFrames, MissingPicturesAreReportedByPrefix) {
-    EXPECT_THAT([] { makeSprite(FoodBlockSprite, 99); }, ThrowsMessage<std::runtime_error>(HasSubstr("food99BlockStandAnim_")));
+    EXPECT_THAT([] { makeSprite(FoodBlockSprite, 99); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("food99BlockStandAnim_")));
 
     GameSprite sprite;
     const ClipRecipe tooLong{.prefix = "rock_block_1", .seconds = {0.1, 0.1}};

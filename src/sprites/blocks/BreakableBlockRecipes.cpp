@@ -27,12 +27,16 @@ struct BreakableRow {
 constexpr BreakableRow kBreakables[] = {
     {SkullBlockSprite, {"skullBlockStandAnim_", "skullBlockBreakAnim_"}},
     {SkullWhiteBlockSprite, {"skullWhiteBlockStandAnim_", "skullWhiteBlockBreakAnim_"}},
-    {GrassGreenBlockSprite, {"grassBlockStandAnim_", "grassBlockBreakAnim_"}, {"grass2BlockStandAnim_", "grass2BlockBreakAnim_"}},
+    {GrassGreenBlockSprite,
+     {"grassBlockStandAnim_", "grassBlockBreakAnim_"},
+     {"grass2BlockStandAnim_", "grass2BlockBreakAnim_"}},
     {SnowballPinkBlockSprite, {"snowballPinkBlockStandAnim_", "snowballBlockBreakAnim_a"}},
     {SnowballBlockSprite, {"snowballBlockStandAnim_", "snowballBlockBreakAnim_a"}},
     {GlassABlockSprite, {"glassBlockStandAnim_", "glassBlockBreakAnim_", -10}},
     {GlassBBlockSprite, {"glassBlockBStandAnim_", "glassBlockBBreakAnim_", -10}},
-    {FlowerBlockSprite, {"flowerBlockStandAnim_", "flowerBlockBreakAnim_"}, {"flower2BlockStandAnim_", "flower2BlockBreakAnim_"}},
+    {FlowerBlockSprite,
+     {"flowerBlockStandAnim_", "flowerBlockBreakAnim_"},
+     {"flower2BlockStandAnim_", "flower2BlockBreakAnim_"}},
     {VasePurpleBlockSprite, {"vasePurpleBlockStandAnim_", "vasePurpleBlockBreakAnim_"}},
     {VaseYellowBlockSprite, {"vaseBlockStandAnim_", "vaseBlockBreakAnim_"}},
 };

@@ -89,7 +89,9 @@ constexpr ClipRow kTiles[] = {
     {DeskBlockSprite, tile("desk_block_r", 0, -8), 18},
     {DeskBlockSprite, tile("desk_block_s", 0, 0), 19},
     {DeskBlockSprite, tile("desk_block_a", 0, 0)},
-    {TableBlockSprite, {.prefix = "table_blockCandleAnim_", .seconds = {0.5, 0.5}, .offset = {0, -16}, .loops = true}, 17},
+    {TableBlockSprite,
+     {.prefix = "table_blockCandleAnim_", .seconds = {0.5, 0.5}, .offset = {0, -16}, .loops = true},
+     17},
     {TableBlockSprite, tile("table_block_r", 0, -8), 18},
     {TableBlockSprite, tile("table_block_a", 0, 0)},
 };

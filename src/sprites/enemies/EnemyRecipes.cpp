@@ -53,8 +53,10 @@ constexpr SlotRecipe kRockWalk = cycle(kWalking, {0.5, 0.25, 0.5, 0.25});
 constexpr SlotRecipe kDollWalk = cycle(inEveryFacing("WalkFront"), framesOf(8, 0.075));
 
 // Two of the one-eyed guy's picture names stray from his stem, so these slots spell theirs in full.
-constexpr SlotRecipe kOneEyedStand = withStem("", cycle({"oneEyedBoyEnemyStandFront", "oneEyedBoyEnemyStandSide", "oneEyedEnemyStandBack"}, kStand.seconds));
-constexpr SlotRecipe kOneEyedSquished = withStem("", pose({"onEyedBoyEnemySquishedFront", "oneEyedBoyEnemySquishedSide", "onEyedBoyEnemySquishedFront"}));
+constexpr SlotRecipe kOneEyedStand = withStem(
+    "", cycle({"oneEyedBoyEnemyStandFront", "oneEyedBoyEnemyStandSide", "oneEyedEnemyStandBack"}, kStand.seconds));
+constexpr SlotRecipe kOneEyedSquished =
+    withStem("", pose({"onEyedBoyEnemySquishedFront", "oneEyedBoyEnemySquishedSide", "onEyedBoyEnemySquishedFront"}));
 
 // The skeleton and the long-neck lady ask for a slot past their last and count on the clamp: add none to either.
 constexpr CharacterRow kEnemies[] = {

@@ -37,11 +37,25 @@ constexpr double kHurtSeconds = 1.2;  // The hero stays hurt until this clip com
 void addSkin(GameSprite& sprite, const HeroSkin& skin) {
     const SlotRecipe slots[] = {
         {.pictures = {"StandFront", "StandSide", "StandBack"}, .seconds = framesOf(2, 0.25), .loops = true},
-        {.pictures = {"WalkFront", "WalkSide", "WalkBack"}, .seconds = framesOf(4, 0.1), .loops = true, .y = skin.walkY},
-        {.pictures = {"PushFront", "PushSide", "PushBack"}, .seconds = framesOf(4, 0.2), .loops = true, .sideSeconds = framesOf(2, 0.2)},
+        {.pictures = {"WalkFront", "WalkSide", "WalkBack"},
+         .seconds = framesOf(4, 0.1),
+         .loops = true,
+         .y = skin.walkY},
+        {.pictures = {"PushFront", "PushSide", "PushBack"},
+         .seconds = framesOf(4, 0.2),
+         .loops = true,
+         .sideSeconds = framesOf(2, 0.2)},
         {.pictures = inEveryFacing("HurtFront"), .seconds = {kHurtSeconds}},
-        {.pictures = {"StandFrontWater", "StandSideWater", "StandBackWater"}, .seconds = framesOf(2, 0.25), .loops = true, .stem = skin.waterStem},
-        {.pictures = inEveryFacing("LevelWonFront"), .seconds = framesOf(5, 0.1), .loops = true, .y = skin.wonY, .sideSeconds = FrameSeconds{}, .backSeconds = FrameSeconds{}},
+        {.pictures = {"StandFrontWater", "StandSideWater", "StandBackWater"},
+         .seconds = framesOf(2, 0.25),
+         .loops = true,
+         .stem = skin.waterStem},
+        {.pictures = inEveryFacing("LevelWonFront"),
+         .seconds = framesOf(5, 0.1),
+         .loops = true,
+         .y = skin.wonY,
+         .sideSeconds = FrameSeconds{},
+         .backSeconds = FrameSeconds{}},
     };
     addFacingGroups(sprite, skin.stem, slots);
 }

@@ -12,16 +12,24 @@ constexpr platform::Point kBigOffset{-120, -152};
 
 std::string colorWord(int colorIndex) {
     switch (colorIndex) {
-        case 0: return "Red";
-        case 1: return "Yellow";
-        case 2: return "Green";
-        default: return "Blue";
+        case 0:
+            return "Red";
+        case 1:
+            return "Yellow";
+        case 2:
+            return "Green";
+        default:
+            return "Blue";
     }
 }
 
 void addBall(GameSprite& sprite, int colorIndex, bool isShadow, bool isBig) {
     const std::string prefix = "gatcha" + colorWord(colorIndex) + (isShadow ? "ShadowBallAnim_" : "BallAnim_");
-    addClip(sprite, {.prefix = prefix, .offset = isBig ? kBigOffset : kOffset, .fps = 24, .clock = ClipClock::Freeze, .atlas = isShadow ? ClipAtlas::GachaShadow : ClipAtlas::Gacha});
+    addClip(sprite, {.prefix = prefix,
+                     .offset = isBig ? kBigOffset : kOffset,
+                     .fps = 24,
+                     .clock = ClipClock::Freeze,
+                     .atlas = isShadow ? ClipAtlas::GachaShadow : ClipAtlas::Gacha});
 }
 
 }  // namespace

@@ -12,9 +12,13 @@ constexpr SlotRecipe kShopStand{.pictures = inEveryFacing("StandFront"), .second
 constexpr SlotRecipe kShopBow{.pictures = inEveryFacing("BowFront"), .seconds = {0.1, 0.5}};
 constexpr SlotRecipe kShopWorried{.pictures = inEveryFacing("WorriedFront"), .seconds = {0.1}};
 constexpr SlotRecipe kChickenStand{.pictures = {"StandFront", "StandSide", "StandBack"}, .seconds = {1, 0.1, 0.1, 0.1}};
-constexpr SlotRecipe kChickenWalk{.pictures = {"WalkFront", "WalkSide", "WalkBack"}, .seconds = {0.15, 0.15}, .loops = true};
+constexpr SlotRecipe kChickenWalk{
+    .pictures = {"WalkFront", "WalkSide", "WalkBack"}, .seconds = {0.15, 0.15}, .loops = true};
 
-constexpr SlotRecipe kOldManWalk{.pictures = {"StandFront", "WalkSide", "StandFront"}, .seconds = {0.5, 0.5}, .loops = true, .sideSeconds = framesOf(4, 0.25)};
+constexpr SlotRecipe kOldManWalk{.pictures = {"StandFront", "WalkSide", "StandFront"},
+                                 .seconds = {0.5, 0.5},
+                                 .loops = true,
+                                 .sideSeconds = framesOf(4, 0.25)};
 constexpr SlotRecipe kOldManJump{.pictures = inEveryFacing("JumpSide"), .loops = true};
 
 constexpr CharacterRow kVillagers[] = {

@@ -12,22 +12,42 @@ using enum SpriteKind;
 
 constexpr ClipRow kParticles[] = {
     // Bursts and impacts.
-    {ImpactParticleSprite, {.prefix = "impactParticleSpriteAnim_", .seconds = {0.1, 0.075, 0.1, 0.1}, .offset = {-18, -18}, .clock = ClipClock::Freeze}},
+    {ImpactParticleSprite,
+     {.prefix = "impactParticleSpriteAnim_",
+      .seconds = {0.1, 0.075, 0.1, 0.1},
+      .offset = {-18, -18},
+      .clock = ClipClock::Freeze}},
     {HurtImpactParticleSprite, {.prefix = "hurtImpactParticleSpriteAnim_", .offset = {-7, -7}}},
-    {ItemExplosionParticleSprite, {.prefix = "itemExplosionParticleSpriteAnim_", .seconds = {0.05, 0.05, 0.075, 0.05, 0.05, 0.075}, .offset = {-20, -20}}},
-    {HeroBulletDissolveParticleSprite, {.prefix = "heroBulletDissolveParticleSpriteAnim_", .seconds = {0.005, 0.005}, .offset = {-12, -12}}},
-    {WaterWaveParticleSprite, {.prefix = "waterWaveParticleSpriteAnim_", .seconds = framesOf(3, 0.075), .offset = {-8, -6}}},
+    {ItemExplosionParticleSprite,
+     {.prefix = "itemExplosionParticleSpriteAnim_",
+      .seconds = {0.05, 0.05, 0.075, 0.05, 0.05, 0.075},
+      .offset = {-20, -20}}},
+    {HeroBulletDissolveParticleSprite,
+     {.prefix = "heroBulletDissolveParticleSpriteAnim_", .seconds = {0.005, 0.005}, .offset = {-12, -12}}},
+    {WaterWaveParticleSprite,
+     {.prefix = "waterWaveParticleSpriteAnim_", .seconds = framesOf(3, 0.075), .offset = {-8, -6}}},
     {LavaBubbleParticleSprite, {.prefix = "lavalBubbleParticleSpriteAnim_", .offset = {-6, -7}}},
-    {ExplosionParticleSprite, {.prefix = "explosionParticleSpriteAnim_", .seconds = framesOf(4, 0.05), .offset = {-12, -12}}},
-    {MediumExplosionParticleSprite, {.prefix = "explosionParticleSpriteAnim_", .seconds = framesOf(4, 0.075), .offset = {-16, -16}}},
-    {GiantExplosionParticleSprite, {.prefix = "giantExplosionParticleSpriteAnim_", .seconds = framesOf(4, 0.075), .offset = {-24, -24}}},
-    {SmallWhiteExplosionParticleSprite, {.prefix = "smallWhiteExplosionParticleSpriteAnim_", .seconds = framesOf(4, 0.05), .offset = {-12, -12}}},
-    {DarkExplosionParticleSprite, {.prefix = "darkExplosionParticleSpriteAnim_", .seconds = framesOf(4, 0.05), .offset = {-16, -16}}},
+    {ExplosionParticleSprite,
+     {.prefix = "explosionParticleSpriteAnim_", .seconds = framesOf(4, 0.05), .offset = {-12, -12}}},
+    {MediumExplosionParticleSprite,
+     {.prefix = "explosionParticleSpriteAnim_", .seconds = framesOf(4, 0.075), .offset = {-16, -16}}},
+    {GiantExplosionParticleSprite,
+     {.prefix = "giantExplosionParticleSpriteAnim_", .seconds = framesOf(4, 0.075), .offset = {-24, -24}}},
+    {SmallWhiteExplosionParticleSprite,
+     {.prefix = "smallWhiteExplosionParticleSpriteAnim_", .seconds = framesOf(4, 0.05), .offset = {-12, -12}}},
+    {DarkExplosionParticleSprite,
+     {.prefix = "darkExplosionParticleSpriteAnim_", .seconds = framesOf(4, 0.05), .offset = {-16, -16}}},
 
     // Marks and pick-ups.
     {WorriedParticleSprite, {.prefix = "worriedParticleSpriteAnim_", .seconds = {0.1}, .offset = {-8, -8}}},
-    {ChestParticleSprite, {.prefix = "chestParticleSpriteAnim_", .seconds = framesOf(8, 0.075), .offset = {-16, -16}, .loops = true}},
-    {ExtraLifeParticleSprite, {.prefix = "extraLifeParticleSpriteAnim_", .seconds = {0.075, 0.075}, .offset = {-12, -8}, .loops = true, .clock = ClipClock::Freeze}},
+    {ChestParticleSprite,
+     {.prefix = "chestParticleSpriteAnim_", .seconds = framesOf(8, 0.075), .offset = {-16, -16}, .loops = true}},
+    {ExtraLifeParticleSprite,
+     {.prefix = "extraLifeParticleSpriteAnim_",
+      .seconds = {0.075, 0.075},
+      .offset = {-12, -8},
+      .loops = true,
+      .clock = ClipClock::Freeze}},
 
     // Sparkles.
     {YellowSparkleParticleSprite, {.prefix = "yellowSparkleParticleSpriteAnim_", .offset = {-5, -5}}},
@@ -48,23 +68,36 @@ constexpr ClipRow kParticles[] = {
     {FlowerPetalsParticleSprite, {.prefix = "flowerPetalsParticleSpriteAnim_", .offset = {-6, -6}}},
 
     // Effects of the bosses.
-    {DustParticleSprite, {.prefix = "dustParticleSpriteAnim_", .seconds = framesOf(3, 0.1), .offset = {-8, -8}, .clock = ClipClock::Freeze}},
-    {SoulExplosionParticleSprite, {.prefix = "soulExplosionParticleSpriteAnim_", .seconds = framesOf(4, 0.075), .offset = {-16, -24}}},
-    {Boss4BulletImpactParticleSprite, {.prefix = "boss4BulletImpactParticleSpriteAnim_", .seconds = framesOf(3, 0.075), .offset = {-16, -32}}},
+    {DustParticleSprite,
+     {.prefix = "dustParticleSpriteAnim_",
+      .seconds = framesOf(3, 0.1),
+      .offset = {-8, -8},
+      .clock = ClipClock::Freeze}},
+    {SoulExplosionParticleSprite,
+     {.prefix = "soulExplosionParticleSpriteAnim_", .seconds = framesOf(4, 0.075), .offset = {-16, -24}}},
+    {Boss4BulletImpactParticleSprite,
+     {.prefix = "boss4BulletImpactParticleSpriteAnim_", .seconds = framesOf(3, 0.075), .offset = {-16, -32}}},
     {RedEnergyParticleSprite, {.prefix = "redEnergyParticleBigSpriteAnim_", .offset = {-2, -2}, .loops = true}},
     {RedEnergyParticleSprite, {.prefix = "redEnergyParticleMediumSpriteAnim_", .offset = {-2, -2}, .loops = true}},
     {RedEnergyParticleSprite, {.prefix = "redEnergyParticleSmallSpriteAnim_", .offset = {-2, -2}, .loops = true}},
 
     // Backdrop particles.
-    {SakuraBackgroundParticleSprite, {.prefix = "sakuraBackgroundParticleSpriteAnim_", .seconds = framesOf(4, 0.5), .pivot = {4, 4}, .loops = true}},
+    {SakuraBackgroundParticleSprite,
+     {.prefix = "sakuraBackgroundParticleSpriteAnim_", .seconds = framesOf(4, 0.5), .pivot = {4, 4}, .loops = true}},
     {PollenBackgroundParticleSprite, {.prefix = "pollenBackgroundParticleSpriteAnim_", .pivot = {4, 4}, .loops = true}},
-    {LightBackgroundParticleSprite, {.prefix = "lightParticleBackgroundParticleSpriteAnim_", .pivot = {4, 4}, .loops = true}},
-    {EmberBackgroundParticleSprite, {.prefix = "emberBackgroundParticleSpriteAnim_", .seconds = {0.25, 0.25, 1, 0.25}, .pivot = {4, 4}, .loops = true}},
+    {LightBackgroundParticleSprite,
+     {.prefix = "lightParticleBackgroundParticleSpriteAnim_", .pivot = {4, 4}, .loops = true}},
+    {EmberBackgroundParticleSprite,
+     {.prefix = "emberBackgroundParticleSpriteAnim_",
+      .seconds = {0.25, 0.25, 1, 0.25},
+      .pivot = {4, 4},
+      .loops = true}},
     {WaterBackgroundParticleSprite, {.prefix = "waterBackgroundParticleSpriteAnim_", .pivot = {3, 3}}},
     {SnowBackgroundParticleSprite, {.prefix = "snowBackgroundParticleSpriteAnim_", .pivot = {4, 4}, .loops = true}},
 };
 
-constexpr std::array kConfettiPrefixes{"confettiRedParticleSpriteAnim_", "confettiBlueParticleSpriteAnim_", "confettiYellowParticleSpriteAnim_", "confettiWhiteParticleSpriteAnim_"};
+constexpr std::array kConfettiPrefixes{"confettiRedParticleSpriteAnim_", "confettiBlueParticleSpriteAnim_",
+                                       "confettiYellowParticleSpriteAnim_", "confettiWhiteParticleSpriteAnim_"};
 constexpr RandomSeconds kConfettiPace{.least = 0.06, .spread = 0.04};
 constexpr int kConfettiFrames = 6;
 
@@ -85,8 +118,13 @@ void addConfetti(GameSprite& sprite) {
 
 bool buildParticleSprite(GameSprite& sprite, SpriteKind kind, int variant) {
     switch (kind) {
-        case PointParticleSprite: addScoreGlyphs(sprite); return true;
-        case ConfettiParticleSprite: addConfetti(sprite); return true;
-        default: return addRows(sprite, kind, variant, kParticles);
+        case PointParticleSprite:
+            addScoreGlyphs(sprite);
+            return true;
+        case ConfettiParticleSprite:
+            addConfetti(sprite);
+            return true;
+        default:
+            return addRows(sprite, kind, variant, kParticles);
     }
 }

@@ -6,7 +6,12 @@ namespace {
 using enum SpriteKind;
 
 constexpr ClipRecipe spinner(std::string_view prefix) {
-    return {.prefix = prefix, .offset = {-80, -80}, .loops = true, .fps = 20, .clock = ClipClock::Freeze, .atlas = ClipAtlas::Food};
+    return {.prefix = prefix,
+            .offset = {-80, -80},
+            .loops = true,
+            .fps = 20,
+            .clock = ClipClock::Freeze,
+            .atlas = ClipAtlas::Food};
 }
 
 constexpr ClipRow kSpinners[] = {
