@@ -86,3 +86,6 @@ ICE = "BCfW"
 IRON = "#234"
 STONE = "2345"
 WHITE = "24wW"
+
+# The outline that `inked` draws beside each colour; beside any other it is ink.
+OUTLINES = {"V": "Ppq", "M": "RrxcKkj", "N": "oaYyztUsuS", "D": "NnO", "F": "GgHhlTem", "I": "BbACfJL", "2": "45wW"}

@@ -1,6 +1,7 @@
 """Pictures, and the pixel grids that spell them."""
 
 import numpy as np
+import palette
 from PIL import Image, ImageDraw
 
 from .colours import CLEAR, KEYS, pixel
@@ -177,6 +178,16 @@ class Picture:
         steps = [(1, 0), (-1, 0), (0, 1), (0, -1)] + [(1, 1), (1, -1), (-1, 1), (-1, -1)] * corners
         around = np.any([self.shifted(*step).mask() for step in steps], axis=0)
         return self.copy().paint(around & ~self.mask(), key)
+
+    def inked(self):
+        """One pixel larger all round, outlined in the dark tone of whichever colour the line touches."""
+        fill = self.padded()
+        tones = fill.silhouetted("#")
+        for line, keys in palette.OUTLINES.items():
+            tones.paint(fill.mask(keys), line)
+        tones.paint(fill.rgba[..., 3] < 255, CLEAR)  # Steam and shadow have no edge.
+        sides = [(tones, *step) for step in ((-1, 0), (1, 0), (0, 1), (0, -1))]
+        return layers(fill.width, fill.height, *sides, (fill, 0, 0))
 
     def shaded(self, ramp, light=1, shade=2):
         """Lights the flat areas of a ramp's body colour: a bright top-left rim and a dark bottom-right one."""
