@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/Signal.h"
 #include "platform/display/Container.h"
+#include "platform/runtime/MapFile.h"
 #include "states/Screen.h"
 #include "states/fading/FadeState.h"
 
@@ -27,6 +29,9 @@ public:
     /// For tools and tests: enters a screen at once, as if a white fade had just reached full cover.
     void jumpTo(ScreenKind kind);
     void jumpTo(const std::function<std::unique_ptr<Screen>()>& make);
+
+    /// For tools and tests: maps that stand in for the game's own, by `GameSlot::levelIndex`.
+    std::map<int, platform::MapFile> customMaps;
 
     /// True while the overlay rises, false while it fades away.
     bool fadingOut = true;

@@ -13,6 +13,7 @@
 
 namespace platform {
 class Container;
+class PhysicsWorld;
 class Runtime;
 class Stage;
 }  // namespace platform
@@ -57,6 +58,9 @@ public:
     static inline platform::Container* world = nullptr;
     static inline platform::Container* topWorld = nullptr;
     static inline platform::Container* foregroundWorld = nullptr;
+
+    /// The physics world of the running level or the gachapon machine, which own it; null elsewhere.
+    static inline platform::PhysicsWorld* m_world = nullptr;
 
     /// Stands still while the level is paused, restarting or frozen.
     static inline platform::Juggler juggler;

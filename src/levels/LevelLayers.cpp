@@ -1,0 +1,67 @@
+#include "levels/LevelLayers.h"
+
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
+#include "Utils.h"
+
+namespace {
+
+constexpr std::array kLayersBackToFront{&Utils::backgroundWorld, &Utils::backWorld, &Utils::darkWorld,
+                                        &Utils::world,           &Utils::topWorld,  &Utils::foregroundWorld};
+
+enum Group { kTop, kOrdinary, kBottom };
+
+Group groupOf(std::string_view name) {
+    if (name == "top") return kTop;
+    return name == "bottom" ? kBottom : kOrdinary;
+}
+
+}  // namespace
+
+LevelLayers::LevelLayers() {
+    gameMovie_.setScale(Utils::GFX_SCALE);
+    Utils::rootMovie->addChild(gameMovie_);
+    Utils::gameMovie = &gameMovie_;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        gameMovie_.addChild(layers_[i]);
+        *kLayersBackToFront[i] = &layers_[i];
+    }
+}
+
+LevelLayers::~LevelLayers() {
+    for (platform::Container** layer : kLayersBackToFront) *layer = nullptr;
+    Utils::gameMovie = nullptr;
+}
+
+void LevelLayers::sortWorldDisplayObjects() {
+    const std::span<platform::DisplayObject*> children = Utils::world->children();
+    frontToBack_.clear();
+    frontToBack_.reserve(children.size());
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        platform::DisplayObject& picture = **child;
+        if (!picture.visible) continue;
+        const Group group = groupOf(picture.name);
+        const auto place = static_cast<int>(frontToBack_.size());
+        frontToBack_.push_back({&picture, group, group == kBottom ? picture.y : -picture.y, place});
+    }
+
+    const auto byDepth = [](const Entry& entry) { return std::tie(entry.group, entry.depth); };
+    if (!std::ranges::is_sorted(frontToBack_, {}, byDepth)) std::ranges::sort(frontToBack_, {}, byDepth);
+
+    // Namesakes keep their order, or they would flicker.
+    const auto byName = [](const Entry& entry) { return std::tie(entry.picture->name, entry.previousPlace); };
+    for (auto run = frontToBack_.begin(); run != frontToBack_.end();) {
+        const auto end = std::find_if(run, frontToBack_.end(),
+                                      [y = run->picture->y](const Entry& entry) { return entry.picture->y != y; });
+        std::ranges::sort(run, end, {}, byName);
+        run = end;
+    }
+
+    for (platform::DisplayObject*& child : children) {
+        if (!child->visible) continue;
+        child = frontToBack_.back().picture;
+        frontToBack_.pop_back();
+    }
+}

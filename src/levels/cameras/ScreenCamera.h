@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game_utils/Numbers.h"
+#include "platform/Geometry.h"
+
+/// A view of the size of the screen. Objects are drawn at their position less `xPos()` and `yPos()`.
+class ScreenCamera {
+public:
+    ScreenCamera();
+
+    /// The top-left corner of the view, shake included.
+    int xPos() const { return toInt(x + xShake); }
+    int yPos() const { return toInt(y + yShake); }
+
+    platform::Rect getCameraRect() const;
+    /// The view grown by two tiles on every side.
+    platform::Rect getCameraOuterRect() const;
+    bool isInsideScreen(const platform::Rect& aabb) const;
+
+    /// The top-left corner of the view without shake.
+    double x = 0;
+    double y = 0;
+    double xShake = 0;
+    double yShake = 0;
+    const double WIDTH;
+    const double HEIGHT;
+    const double HALF_WIDTH;
+    const double HALF_HEIGHT;
+};

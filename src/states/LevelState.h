@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game_utils/StateMachine.h"
+#include "platform/Signal.h"
+#include "platform/runtime/MapFile.h"
+#include "states/Screen.h"
+
+class Level;
+class PausePanel;
+
+/// The screen of one attempt at the current level: runs the level, pauses it, stores a win and chooses what follows.
+class LevelState : public Screen {
+public:
+    enum Choice { kNextLevel = 0, kLevelSelection = 1, kSameLevel = 3 };
+
+    static constexpr State IS_UPDATING_STATE{"IS_UPDATING_STATE"};
+    static constexpr State IS_PAUSED_STATE{"IS_PAUSED_STATE"};
+    static constexpr State IS_LEVEL_WON_STATE{"IS_LEVEL_WON_STATE"};
+    static constexpr State IS_EXITING_STATE{"IS_EXITING_STATE"};
+
+    LevelState();
+    ~LevelState() override;
+
+    /// The game's own map of a level, or of the very first level when there is no such level. Throws `MapError`.
+    static platform::MapFile getLevelMap(int worldIndex, int levelNumber);
+
+    void enterState(Game& game) override;
+    void updateState(Game& game) override;
+    void exitState(Game& game) override;
+
+    StateMachine stateMachine;
+    /// Null when the map could not be used: `mapError` says why, and the screen leaves for level selection.
+    std::unique_ptr<Level> level;
+    std::string mapError;
+
+private:
+    void defineStates();
+    void startAttempt(platform::MapFile map);
+    void updateRunning();
+    void updatePaused();
+    void finishWonLevel();
+    void submitScore() const;
+    void saveData() const;
+    void onBackKey();
+
+    std::unique_ptr<PausePanel> pausePanel;
+    platform::Connection keys_;
+};
