@@ -106,6 +106,7 @@ private:
     double push_offset = 0;  ///< From the pusher, along the push.
     bool IS_PUSHED_BY_HERO = false;
     bool insta_disappear = false;
+    bool knockedOut = false;  ///< It never came to rest where it lies, so it has no mark to clear.
     double zVel = 0;
     std::vector<platform::Handle<BrainEntity>> squishedEntities;
 };

@@ -19,7 +19,7 @@ public:
     int BLOCKS_TO_SPAWN = 0;
 
 private:
-    bool isBossPresent() const;
+    void tryRandomTile();
     bool isTileOpen(int column, int row) const;
 
     Level& level;

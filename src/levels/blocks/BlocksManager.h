@@ -32,6 +32,8 @@ public:
     /// Whether the block and all that is lined up against it may move. Weights and axes are left to the push itself.
     bool isBlockPushable(const Block& block, int direction, bool ignoreOtherHalf = false) const;
     static bool hasReachedPushLimit(const Block& block, int direction);
+    /// Whether a tile lies past the edge of the board that a push in `direction` is heading for.
+    static bool isBeyondBoard(int column, int row, int direction);
 
     /// The first block for which `matches(const Block&)` holds.
     template <typename Predicate>
@@ -75,6 +77,6 @@ private:
     }
 
     Level& level;
-    std::vector<StarBlock*> stars;  ///< Emptied when they start to vanish, which ends the star rule.
+    std::vector<platform::Handle<StarBlock>> stars;  ///< Emptied when they start to vanish, which ends the star rule.
     int star_frame_counter = 0;
 };
