@@ -6,6 +6,7 @@
 
 #include "game_utils/StateMachine.h"
 #include "platform/Geometry.h"
+#include "platform/Handle.h"
 
 class GameMovieClip;
 class GameSprite;
@@ -20,7 +21,7 @@ class Image;
 ///
 /// Positions are the top-left corner of the entity's cell, in level pixels. "Sx" and "Dx" are the entity's own left
 /// and right hand: facing down, Sx is screen right.
-class Entity {
+class Entity : public platform::Watched {
 public:
     // Also the numbers of a character sprite's facing groups. Adding 1 turns toward the right hand.
     static constexpr int DOWN = 1;

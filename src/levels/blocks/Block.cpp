@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SoundSystem.h"
+#include "TextureManager.h"
 #include "Utils.h"
 #include "entities/Hero.h"
 #include "game_utils/Numbers.h"
@@ -89,6 +90,18 @@ void Block::dress(const BlockPlacement& placement) {
     shadow->scaleX = look.shadow->reflected ? -1 : 1;
     shadow_x_offset = look.shadow->x;
     shadow_y_offset = look.shadow->y;
+}
+
+std::unique_ptr<platform::Image> Block::makeImage(std::string_view pictureName, platform::Container& layer) {
+    auto image = std::make_unique<platform::Image>(TextureManager::sTextureAtlas.getTexture(pictureName));
+    image->touchable = false;
+    layer.addChild(*image);
+    return image;
+}
+
+void Block::playChild(int child) {
+    sprite->gotoAndStop(child);
+    sprite->gfxHandleClip().gotoAndPlay(1);
 }
 
 void Block::markExtraTiles(bool flipped) {
@@ -256,7 +269,7 @@ void Block::wallCollision() {
 
     const platform::Rect& inner = level.levelData->INNER_AREA;
     const platform::Rect reach{inner.x - kTile, inner.y - kTile, inner.width + 2 * kTile, inner.height + 2 * kTile};
-    if (IS_PUSHABLE && !reach.contains(getMidXPos(), getMidYPos())) setDisappear();
+    if (IS_PUSHABLE && !reach.contains({getMidXPos(), getMidYPos()})) setDisappear();
 }
 
 void Block::boundariesCheck() {

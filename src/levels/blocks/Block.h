@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "entities/Entity.h"
@@ -9,6 +8,10 @@
 #include "platform/Handle.h"
 
 class BrainEntity;
+
+namespace platform {
+class Container;
+}
 
 /// An obstacle that fills one tile. At rest it marks its tile in the grid and stops the hero with its bodies; while a
 /// push moves it, it does neither.
@@ -78,6 +81,10 @@ protected:
     virtual void crushingAnimation() {}
     virtual void destroyedAnimation();
 
+    /// A picture of the main atlas, put on a layer.
+    static std::unique_ptr<platform::Image> makeImage(std::string_view pictureName, platform::Container& layer);
+    /// Shows one of the sprite's clips and plays it from the start.
+    void playChild(int child);
     void markTile(int value, int specialValue);
     void placeMainBody();
 

@@ -9,19 +9,19 @@ constexpr double kRadius = Utils::HALF_TILE_WIDTH;
 constexpr double kSeamLength = Utils::TILE_WIDTH;
 constexpr double kSeamThickness = 16;
 
-platform::Body parkedBody(platform::Shape shape) {
+platform::Body parkedBody(platform::BodyShape shape) {
     return {*Utils::m_world, {.shape = shape, .parked = true}};
 }
 
 platform::Body seamToward(int direction) {
-    return parkedBody(Entity::isHorDirection(direction) ? platform::Shape::box(kSeamThickness, kSeamLength)
-                                                        : platform::Shape::box(kSeamLength, kSeamThickness));
+    return parkedBody(Entity::isHorDirection(direction) ? platform::BodyShape::box(kSeamThickness, kSeamLength)
+                                                        : platform::BodyShape::box(kSeamLength, kSeamThickness));
 }
 
 }  // namespace
 
 BlockBodies::BlockBodies()
-    : body(parkedBody(platform::Shape::circle(kRadius))),
+    : body(parkedBody(platform::BodyShape::circle(kRadius))),
       seams{seamToward(Entity::DOWN), seamToward(Entity::LEFT), seamToward(Entity::UP), seamToward(Entity::RIGHT)} {}
 
 void BlockBodies::setSeam(int direction, bool closed, platform::Point centre) {

@@ -72,7 +72,7 @@ bool BlockRespawner::isTileOpen(int column, int row) const {
     // A moving block leaves no mark in the grid.
     const auto passesOver = [&](const Block& block) { return block.isMoving() && block.getAABB().intersects(tile); };
 
-    return level.camera->getCameraRect().contains(tile.x, tile.y) &&
+    return level.camera->getCameraRect().contains({tile.x, tile.y}) &&
            level.levelData->getTileValueAt(column, row) != LevelData::TILE_SOLID &&
            level.levelData->getSpecialTileValueAt(column, row) != LevelData::SPECIAL_BOSS_RESERVED &&
            !standsThere(level.hero) && std::ranges::none_of(level.enemiesManager->enemies, standsThere) &&

@@ -88,7 +88,7 @@ void BlocksManager::count(Block& block) {
     if (block.IS_DESTRUCTIBLE) {
         ++respawner.INITIAL_BLOCKS_AMOUNT;
     } else if (block.IS_PUSHABLE) {
-        int& built = Utils::Slot.gameVariables[GameSlot::VARIABLE_BOMB_BLOCKS_SPAWN];
+        int& built = Utils::Variable(GameSlot::VARIABLE_BOMB_BLOCKS_SPAWN);
         built = toInt(built + 1.0);  // It is saved and only ever grows, so it must not overflow.
     }
 }
@@ -149,7 +149,7 @@ Block* BlocksManager::getBlockInFrontOf(const Entity& entity, int direction) con
     const double x = (entity.getTileMidX() + step.x) * Utils::TILE_WIDTH + Utils::HALF_TILE_WIDTH;
     const double y = (entity.getTileMidY() + step.y) * Utils::TILE_HEIGHT + Utils::HALF_TILE_HEIGHT;
     // A block that lies exactly between two tiles would otherwise be found in front of itself.
-    return findBlock([&](const Block& block) { return &block != &entity && block.getAABB().contains(x, y); });
+    return findBlock([&](const Block& block) { return &block != &entity && block.getAABB().contains({x, y}); });
 }
 
 Block* BlocksManager::getBlockAtMidPosition(double x, double y) const {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "Utils.h"
 #include "entities/particles/ParticlesManager.h"
 #include "game_utils/Numbers.h"
 #include "levels/Level.h"
@@ -23,7 +23,7 @@ constexpr double kBreakShake = 4;  // Too weak to shake the other blocks.
 
 constexpr int kDebrisPieces = 4;
 constexpr double kDebrisFriction = 0.8;
-constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kFullTurn = 2 * kPi;
 
 struct Debris {
     BlockKind kind;
@@ -49,7 +49,7 @@ constexpr Debris kDebris[] = {
 int nextPicture(const Debris& debris, int previous) {
     int picture = 0;
     do {
-        picture = 1 + toInt(platform::chance() * debris.pictures);
+        picture = 1 + Utils::RandomIndex(debris.pictures);
     } while (picture == previous && !debris.mayRepeat);
     return picture;
 }
@@ -59,14 +59,14 @@ void throwPiece(const Block& block, const Debris& debris, int picture, double an
     piece->gfxHandleClip().gotoAndStop(picture);
     piece->name = "bottom";
 
-    const double power = chanceBetween(2, 4);
-    const double life = chanceBetween(15, 60);
-    const double fallSpeed = debris.flutters ? chanceBetween(0.2, 1.2) : 0;
-    const double swayPhase = debris.flutters ? chanceBetween(0, kFullTurn) : 0;
+    const double power = platform::chanceBetween(2, 4);
+    const double life = platform::chanceBetween(15, 60);
+    const double fallSpeed = debris.flutters ? platform::chanceBetween(0.2, 1.2) : 0;
+    const double swayPhase = debris.flutters ? platform::chanceBetween(0, kFullTurn) : 0;
     Particle& particle = block.level.particlesManager->pushParticle(
         std::move(piece), block.getMidXPos(), block.getMidYPos(), std::sin(angle) * power, std::cos(angle) * power,
         kDebrisFriction, life, 0, fallSpeed, swayPhase);
-    if (debris.flutters) particle.z_offset = chanceBetween(8, 16);
+    if (debris.flutters) particle.z_offset = platform::chanceBetween(8, 16);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void BreakableBlock::shake() {
 }
 
 void BreakableBlock::playStandClip(int frame) {
-    const double secondsUntilBlink = chanceBetween(2, 4);
+    const double secondsUntilBlink = platform::chanceBetween(2, 4);
     GameMovieClip& stand = sprite->gfxHandleClip();
     stand.setFrameDuration(0, secondsUntilBlink);
     stand.gotoAndPlay(frame);
@@ -123,7 +123,7 @@ void BreakableBlock::destroyedAnimation() {
 
 void BreakableBlock::scatterDebris() {
     const Debris& debris = *std::ranges::find(kDebris, type.kind, &Debris::kind);
-    const double firstAngle = chanceBetween(0, kFullTurn);
+    const double firstAngle = platform::chanceBetween(0, kFullTurn);
     int picture = 0;
     for (int i = 0; i < kDebrisPieces; ++i) {
         picture = nextPicture(debris, picture);

@@ -1,7 +1,6 @@
 #include "levels/blocks/EngineBlock.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "Utils.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kFullTurn = 2 * kPi;
 constexpr double kTurnPerFrame = 0.025;
 constexpr double kTurnPerPicture = kFullTurn / 8;
 constexpr int kEnginePictures = 4;  // Half a turn, after which the engine looks the same again.
@@ -74,7 +73,7 @@ void EngineBlock::swing(Orb& orb) const {
 
     Hero& hero = *level.hero;
     const bool isFireproof = hero.getPowerUp() == PowerUpItems::ITEM_LUCK_STATS_7;
-    if (!isFireproof && hero.getAABBPhysics().contains(orb.position.x, orb.position.y)) {
+    if (!isFireproof && hero.getAABBPhysics().contains(orb.position)) {
         hero.hurt(orb.position.x, orb.position.y);
     }
 }

@@ -59,7 +59,6 @@ void StarBlock::setBonus() {
 
 void StarBlock::bonusAnimation() {
     IS_PUSHABLE = false;
-    sprite->gotoAndStop(kVanishingChild);
-    sprite->gfxHandleClip().gotoAndPlay(1);
+    playChild(kVanishingChild);
     shadow->setAlpha(0);
 }

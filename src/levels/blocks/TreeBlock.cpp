@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "Utils.h"
 #include "game_utils/Numbers.h"
@@ -54,7 +53,7 @@ void TreeBlock::update() {
 void TreeBlock::shake() {
     IS_SHAKING = true;
     shake_power = kWobblePower + platform::chance();
-    shake_sin = platform::chance() * 2 * std::numbers::pi;
+    shake_sin = platform::chance() * 2 * kPi;
 }
 
 void TreeBlock::updateShake() {

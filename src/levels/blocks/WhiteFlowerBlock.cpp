@@ -1,8 +1,8 @@
 #include "levels/blocks/WhiteFlowerBlock.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "Utils.h"
 #include "game_utils/Numbers.h"
 #include "levels/cameras/ScreenCamera.h"
 #include "platform/runtime/Chance.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kFullTurn = 2 * kPi;
 constexpr double kSwaySpeed = 0.1;
 constexpr double kSwayDecay = 0.98;
 constexpr double kWeakestSway = 0.1;
@@ -43,9 +43,9 @@ void WhiteFlowerBlock::updateSway() {
 }
 
 void WhiteFlowerBlock::shake() {
-    fast_counter = kShortestFlutter + toInt(platform::chance() * kFlutterSpread);
+    fast_counter = kShortestFlutter + Utils::RandomIndex(kFlutterSpread);
     wave_radius = kShakenSway;
-    replay(1 + toInt(platform::chance() * kPictures));
+    replay(1 + Utils::RandomIndex(kPictures));
 }
 
 void WhiteFlowerBlock::replay(int frame) {
