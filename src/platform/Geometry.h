@@ -29,6 +29,8 @@ struct Rect {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom() && !empty() &&
                !other.empty();
     }
+    /// Larger by the margin on every side; smaller for a negative one.
+    Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     Rect intersection(const Rect& other) const;
     Rect united(const Rect& other) const;
     bool operator==(const Rect&) const = default;
