@@ -88,6 +88,10 @@ public:
     static inline int BossLives = 0;
     static inline int LAST_DIALOG = 0;  ///< The sound kind of the dialog opened last.
 
+    // Where the next wisp of fog and the next wave start their sway. Both carry on from level to level.
+    static inline double FogDecorationSinShift = 0;
+    static inline double WavesDecorationSinShift = 0;
+
     /// Takes the device and clears whatever an earlier run in this process left behind.
     static void Reset(platform::Runtime& device);
     /// Works out the logical screen and makes a fresh live slot.

@@ -12,7 +12,7 @@ public:
     /// The only kind of backdrop that levels use.
     static constexpr int BACKGROUND_1 = 0;
 
-    explicit BackgroundsManager(Level& level);
+    explicit BackgroundsManager(Level& owner);
     ~BackgroundsManager();
 
     void init();

@@ -25,7 +25,7 @@ public:
 
     void rebuild(const std::vector<std::unique_ptr<Block>>& blocks);
 
-    /// Calls `visit(Block&)` for each block on the tile, in roster order.
+    /// Calls `visit(Block&)` for each block on the tile.
     template <typename Visitor>
     void forEach(TriggerTile tile, Visitor visit) const {
         for (int i = firstInBucket[bucketOf(tile)]; i != kNone; i = entries[i].next) {

@@ -12,7 +12,7 @@ class ScreenCamera;
 /// Owns the trigger tiles and areas of one attempt, and decides when the level is won.
 class CollisionsManager {
 public:
-    explicit CollisionsManager(Level& level);
+    explicit CollisionsManager(Level& owner);
     ~CollisionsManager();
 
     /// Builds the triggers of the map. The blocks must exist already: key plates look for their door.

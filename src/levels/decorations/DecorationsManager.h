@@ -10,14 +10,14 @@ class ScreenCamera;
 /// Owns the ornaments of one attempt. They are only for the eye: nothing in the game touches them.
 class DecorationsManager {
 public:
-    explicit DecorationsManager(Level& level);
+    explicit DecorationsManager(Level& owner);
     ~DecorationsManager();
 
     void init();
     void update();
     void updateScreenPositions(const ScreenCamera& camera);
 
-    /// Moves every ornament behind the rest of the world layer.
+    /// Moves every ornament behind the rest of its layer.
     void setOnBack();
     /// Removes the ornaments of the lower part of the map.
     void purge();

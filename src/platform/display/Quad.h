@@ -16,6 +16,8 @@ public:
     Color color;
 
     void setCornerAlpha(Corner corner, double alpha) { cornerAlphas_[corner] = alpha; }
+    /// From that alpha along the top edge to nothing at the bottom.
+    void fadeDownward(double topAlpha) { cornerAlphas_ = {topAlpha, topAlpha, 0, 0}; }
     Rect boundsUnder(const Matrix& matrix) const override { return matrix.apply(Rect{0, 0, size_.x, size_.y}); }
 
 protected:
