@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/display/Container.h"
+
+/// A cloth over the whole screen that drifts to the left. It catches the touches meant for what lies under it.
+class WhiteScrollPanel : public platform::Container {
+public:
+    WhiteScrollPanel();
+
+    void update();
+
+private:
+    platform::Container tiles_;
+    int frames_ = 0;
+};
