@@ -4,7 +4,7 @@ import math
 
 from pixelkit import Picture, ball, grid, grids
 
-SMOKE, FIRE, SOOT, DUST, SOUL = "25wW", "Moyz", "#V23", "ntsu", "VpqW"
+SMOKE, FIRE, SOOT, DUST, SOUL = "24wW", "Moyz", "#V23", "nnsu", "VpqW"
 
 HIT = grid("""
     .....z......
@@ -52,17 +52,20 @@ def around(count, radius, turn=0.0):
 def cloud(size, spread, lobe, ramp, solid):
     """A ring of round lobes, `spread` and `lobe` being shares of the size; `solid` fills its middle."""
     picture = Picture(size, size)
-    places = sorted(around(7, spread * size) + [(0, 0)] * solid, key=lambda place: place[1])
-    for index, (x, y) in enumerate(places):
+    places = sorted(around(7, spread * size), key=lambda place: -place[1])
+    if solid:
+        picture.put(ball(round(2 * spread * size), round(2 * spread * size), ramp).placed(size, size))
+    for index, (x, y) in enumerate(places + [(0, 0)] * solid):
         width = max(round(lobe * size * (1 - 0.18 * (index % 2))), 2)
-        picture.put(ball(width, width, ramp), round((size - width) / 2 + x), round((size - width) / 2 + y))
-    return picture.outlined(ramp[0]) if lobe > 0.15 else picture
+        billow = ball(width, width, ramp).padded().outlined(ramp[1])
+        picture.put(billow, round((size - billow.width) / 2 + x), round((size - billow.width) / 2 + y))
+    return picture
 
 
 def puff(size, ramp, count=4):
     """A cloud that swells, opens into a ring and thins away."""
-    stages = [(0.09, 0.26, True), (0.19, 0.36, True), (0.26, 0.36, True), (0.32, 0.25, False), (0.38, 0.14, False),
-              (0.42, 0.08, False)]
+    stages = [(0.13, 0.17, True), (0.22, 0.27, True), (0.28, 0.31, True), (0.33, 0.2, False), (0.38, 0.11, False),
+              (0.42, 0.05, False)]
     chosen = {3: (1, 3, 4), 4: (0, 2, 3, 4), 6: range(6)}[count]
     return [cloud(size, spread, lobe, ramp, solid) for spread, lobe, solid in (stages[index] for index in chosen)]
 

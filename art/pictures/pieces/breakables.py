@@ -110,16 +110,16 @@ SNOWBALL = grid("""
 
 GOBLET = grid("""
     ...WWWWffffC...
-    .WWfCCCCCCCCfC.
-    WWfCCCCCCCCCCfC
+    .WWfbbbbbbbbfC.
+    WWfbCCCCCCCCbfC
     WWWfffffffffffC
-    WWffffffffffCCC
-    WWccrrrrrrrrRCC
-    WWWcrrrrrrrRRRC
-    fWWrrrrrrrrRRRC
-    .fWrrrrrrrRRRC.
-    .ffRrrrrRRRRCC.
-    ..ffRRRRRRRCC..
+    WWCCCCCCCCCCCbC
+    WWCWWCCCCCCCbbC
+    WWCWWCCCCCCCbbC
+    fWCWCCCCCCCCbbC
+    .fWCCCCCCCCbbC.
+    .ffCCCCCCbbbCC.
+    ..ffbbbbbbbCC..
     ....fffCCCC....
     ......WfC......
     ......WfC......
@@ -160,7 +160,7 @@ BREAKABLES = {
     "skullBlock": SKULL.recoloured("Ww543", "ustnN"),
     "snowballBlock": SNOWBALL,
     "glassBlock": GOBLET,
-    "glassBlockB": GOBLET.recoloured("crR", "zyY"),
+    "glassBlockB": GOBLET.recoloured("fCb", "jkK"),
 }
 
 

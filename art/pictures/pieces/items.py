@@ -7,19 +7,19 @@ from pieces.resting import GLINT, resting
 from pixelkit import Picture, grid, grids
 
 COIN = grid("""
-    ....zzzz....
-    ..zzzyyyyy..
-    .zzyYYYYyya.
-    .zyYyyyyzya.
-    zzYyyyzyyzaY
-    zyYyyzzyyzaY
-    zyYzzzzzYzaY
-    zyYyzzzYyzaY
-    yyYyzYzYyzaY
-    .yyYyyyyzaY.
-    .ayyzzzzaYY.
-    ..aaaaaYYY..
-    ....YYYY....
+    ....zzzzz....
+    ..zzzyyyyyy..
+    .zWzyyYyyyya.
+    .zzyyyYyyyya.
+    zzyyyYYYyyyaY
+    zyYYYYaYYYYaY
+    zyyYYaaaYYzaY
+    zyyyYaaaYzyaY
+    yyyYYYzYYYyaY
+    .yyYYzyyYYaY.
+    .ayyzyyyaaYY.
+    ..aaaaaaYYY..
+    ....YYYYY....
 """)
 
 PAGE = grid("""
@@ -71,7 +71,7 @@ HEART, POTION, SWORD, HOURGLASS = grids("""
     .....RR.....  ...CCCCCC...  yY..........  nnnnnnnNNNNN
 """)
 
-BOOT, SHIELD, CLOVER, PURSE = grids("""
+BOOT, SHIELD, BLOOM, PURSE = grids("""
     ..WWWww5....  zzzzzzyyyyyY  ..ccr..crr..  ...cc.rr.R..
     ..w55554....  zcccccrrrrrY  .cwcrrcrrrR.  ...crrrrRR..
     W.ccrrrR....  zcccccrrrrrY  .ccrrRcrrRR.  ....crrRR...
@@ -98,7 +98,7 @@ POWER_UPS = [
     (BOOT, [30, 31, 32, 44, 45]),
     (SHIELD, [47, 46, 41, 42, 43]),
     (PURSE, [48, 49, 50, 51, 52]),
-    (CLOVER, [53, 54, 55]),
+    (BLOOM, [53, 54, 55]),
 ]
 
 
