@@ -1,4 +1,4 @@
-"""The shadows of characters, items and pushable pieces.
+"""The shadows of characters, items and blocks.
 
 The game puts each shadow's top-left corner a fixed number of pixels below the tile's, which differs from kind to kind;
 each picture makes up for its own drop, so that all of them fall on the same ground.
@@ -8,6 +8,7 @@ from pieces.slab import TILE
 from pixelkit import Picture, ground_shadow
 
 WORLDS = range(4)
+WALL_SHADOW_DEPTHS = {"mud": 4, "mountain": 4, "castle": 6, "sand": 6, "desk": 6, "table": 6}
 STRIP_TOP = 17  # A block's shadow begins this far down its tile, hidden behind the front face.
 
 
@@ -29,8 +30,19 @@ SHADOWS = {
     **{f"item_shadow_1_{world}": oval(10, 12, 5, middle=18) for world in WORLDS},
     **{f"bullet_shadow_1_{world}": ground_shadow(10, 5).placed(10, 10) for world in WORLDS},
     **{f"block_shadow_{number}": strip(-4) for number in (1, 4, 8, 15, 17)},
-    **{name: strip() for name in ("desk_shadow_3", "sand_shadow_4", "table_shadow_3")},
-    **{name: strip(open_right=True) for name in ("sand_shadow_5", "table_shadow_1")},
+    # Under walls: _1 is a left end, _2 a straight run drawn a whole tile down, _3 a piece that stands alone.
+    **{f"{wall}_shadow_1": strip(open_right=True) for wall in WALL_SHADOW_DEPTHS},
+    **{f"{wall}_shadow_2": Picture(TILE, depth, "%") for wall, depth in WALL_SHADOW_DEPTHS.items()},
+    **{f"{wall}_shadow_3": strip() for wall in WALL_SHADOW_DEPTHS},
+    **{f"block_shadow_{number}": oval(10) for number in (12, 13, 18, 19)},
+    "sand_shadow_4": strip(),
+    "sand_shadow_5": strip(open_right=True),
+    "table_shadow_4": oval(20, 20, 6, middle=23),
+    "bench_block_shadow": strip(8),
+    "fountain_block_shadow": ground_shadow(2 * TILE, 32).cropped(0, 24, TILE, 8),
+    "block_shadow_3": strip(3),
+    "block_shadow_9": strip().cropped(0, 5, TILE, 5),
+    "block_shadow_10": strip(15),
     "block_shadow_2": oval(4),
     "block_shadow_5": oval(3),
     "block_shadow_7": oval(15, 18, 6, middle=20),
@@ -39,7 +51,7 @@ SHADOWS = {
     "entity_shadow_1_4": oval(8),
     "entity_shadow_1_5": oval(8, 16, 6, middle=19),
     "entity_shadow_2_3": ground_shadow(16, 8).placed(16, 16),
-    "rock_shadow": oval(0, 22, 10, middle=18),
+    "rock_shadow": oval(3, 22, 10, middle=18),
 }
 
 

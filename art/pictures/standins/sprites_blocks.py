@@ -17,9 +17,8 @@ def series(family, last, rises):
 
 
 SINGLE_TILES = [
-    *tiles(32, "rock_block_1", "chair_block_a", "garden_block_1", "box_block_a", "cemetery_block_1", "ice_block_1"),
-    *tiles(32, "test_block_1", "test_block_4", "test_block_5"),  # a plain block, a wall, a crate
-    *tiles(35, "column_block"),
+    *tiles(32, "rock_block_1", "chair_block_a", "box_block_a"),
+    *tiles(32, "test_block_1", "test_block_4"),  # a plain block, a wall
     *tiles(30, "city_block_a", "city_block_b"),
     *tiles(68, "city_block_c"),
     *tiles(48, "test_block_3", "office_block_a", "office_block_b", "tree_block_1", "tree_grey_block_1"),
@@ -50,30 +49,9 @@ SERIES = [
     ("main", "table_blockCandleAnim_", 24, 40, 2),
 ]
 
-# Stand: a long rest on frame 1, then a quick blink that ends on frame 3. Break: seen for an instant.
-BREAKABLES = [
-    *(("main", f"food{number}BlockStandAnim_", 24, 32, 3) for number in range(1, 28)),
-    *(("main", f"{name}{clip}Anim_", 24, height, count)
-      for height, names in {32: "skullBlock skullWhiteBlock grassBlock grass2Block flowerBlock flower2Block "
-                                "vaseBlock vasePurpleBlock snowballBlock", 34: "glassBlock glassBlockB"}.items()
-      for name in names.split() for clip, count in (("Stand", 3), ("Break", 1))),
-    ("main", "snowballPinkBlockStandAnim_", 24, 32, 3),
-]
-
 ANIMATED = [
-    ("main", "starBlockStandAnim_", 24, 32, 5),  # frame 1 alone; a glow through all five while it touches another
-    ("main", "starBlockDisappearAnim_", 24, 32, 5),
-    ("main", "starBlockOffAnim_", 24, 32, 1),  # never shown
-    ("main", "lockedBlockSpriteAnim_", 24, 32, 5),  # the door: a closed, sinking to e, which stays flat on the floor
-    ("main", "spikeBlockSpriteAnim_", 24, 32, 1),  # without its side spikes
-    ("main", "engineBlockStandAnim_", 24, 32, 4),  # each frame turns it by 45 degrees
     ("main", "candleBlockAnim_", 40, 52, 2),  # the cell at (8, 28)
     ("main", "whiteFlowerBlockSpriteAnim_", 24, 32, 4),  # one sway
-    # Each frame is a kind of block, with its cell at (0, 20). The heavier ones, c and d, must look taller.
-    ("main", "arcade_block_", 24, 44, 4),
-    ("main", "arcade_hor_block_", 24, 44, 4),  # two-tile blocks: a and c left halves, b and d right halves
-    ("main", "arcade_ver_block_", 24, 44, 4),  # a and c lower halves, b and d upper halves
-    ("main", "locked_block_", 24, 32, 2),  # a moves only left and right, b only up and down
 ]
 
-STANDINS = SINGLE_TILES + SERIES + BREAKABLES + ANIMATED
+STANDINS = SINGLE_TILES + SERIES + ANIMATED

@@ -1,6 +1,6 @@
-"""Heroes, villagers, enemies and bosses.
+"""Villagers, enemies and bosses.
 
-A character's picture is 32 wide, and its 24-pixel cell lies at (4, 10) in it: the feet belong near row 33. Side
+A character's picture is 32 wide, and its 24-pixel cell lies at (4, 10) in it: the feet belong on row 31. Side
 pictures face left. Every count here is exact, since the clips' lengths are rules of the game.
 """
 
@@ -14,18 +14,6 @@ def poses(stem, **slots):
     return [("main", f"{stem}{slot}{facing}SpriteAnim_", 32, 34, count)
             for slot, (facings, count) in slots.items() for facing in facings]
 
-
-SKINS = [f"{kind}Snorvel" for kind in "Male Female Yellow Green Hat Pirate Grey Red Party Brown".split()] + ["Brutus"]
-
-HEROES = [
-    *(row for skin in SKINS for row in [
-        *poses(f"hero{skin}", Stand=(ALL, 2), Walk=(ALL, 4), Push=(("Front", "Back"), 4), Hurt=(FRONT, 1),
-               LevelWon=(FRONT, 5)),
-        *poses(f"hero{skin}", Push=(SIDE, 2)),
-    ]),
-    # Swimming. Every other skin borrows the male's.
-    *(row for skin in SKINS[:2] for row in poses(f"hero{skin}", Stand=([facing + "Water" for facing in ALL], 2))),
-]
 
 VILLAGERS = [
     *(row for name in ("graveyardKeeper", "woodCutter", "fisherman", "master", "oldWoman")
@@ -88,4 +76,4 @@ BOSSES = [
     ("main", "boss1EyeSpriteDefeatAnim_", 16, 16, 1),
 ]
 
-STANDINS = HEROES + VILLAGERS + ENEMIES + BOSSES
+STANDINS = VILLAGERS + ENEMIES + BOSSES

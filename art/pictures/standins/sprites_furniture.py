@@ -1,18 +1,6 @@
-"""Floor tiles, decorations and items. A picture's corner is its cell's, unless a comment places the cell in it.
+"""Decorations. A picture's corner is its cell's, unless a comment places the cell in it.
 Counts are exact unless "any".
 """
-
-FLOOR_TILES = [
-    ("main", "levelCompleteCollision_1", 24, 24),  # the blanket
-    ("main", "teleport_block_", 24, 24, 4),  # any: half a second on frame 1, then a flash at 24 a second
-    ("main", "spikesSpotCollisionSpriteAnim_", 24, 24, 1),  # any, timed likewise: spikes that are always out
-    ("main", "spikesCastleCollisionOffAnim_", 24, 28, 1),  # timed spikes, the cell at (0, 4): sunk,
-    ("main", "spikesCastleCollisionTurningOnAnim_", 24, 28, 1),  # their tips showing as a warning,
-    ("main", "spikesCastleCollisionOnAnim_", 24, 28, 2),  # any: springing out, to rest on the last frame
-    ("main", "keyCollisionSpriteAnim_", 24, 32, 2),  # the cell at (0, 8): released, pressed
-    ("main", "infoTileCollisionSpriteAnim_", 24, 24, 2),
-    ("main", "fallingRockCollisionSpriteAnim_", 24, 24, 1),  # any
-]
 
 DECORATIONS = [
     ("main", "fountainDecorationSpriteAnim_", 32, 48, 4),  # any: the jet, whose marker lies at (16, 32)
@@ -32,11 +20,4 @@ DECORATIONS = [
     ("main", "fireflyDecorationSpriteAnim_", 8, 8, 2),  # two kinds, centred
 ]
 
-ITEMS = [
-    ("main", "coinItemSpriteStandAnim_", 24, 24, 3),  # the cell at (0, 4): still, then a shine that ends on frame 3
-    ("main", "pageItemSpriteStandAnim_", 24, 24, 3),  # likewise
-    ("main", "chestItemStandAnim_", 24, 32, 1),  # any; the cell at (0, 8)
-    ("main", "marketItemSpriteAnim_", 24, 24, 55),  # frame n is power-up n; the cell at (0, 2)
-]
-
-STANDINS = FLOOR_TILES + DECORATIONS + ITEMS
+STANDINS = DECORATIONS
