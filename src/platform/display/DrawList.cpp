@@ -1,0 +1,110 @@
+#include "platform/display/DrawList.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// In texels. Keeps float rounding from ever sampling the texel before a region's first.
+constexpr double kTexelNudge = 1.0 / 512;
+
+std::uint8_t toByte(double share) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0, 1.0) * 255));
+}
+
+Pixel shade(Color color, double brightness, Color tint, double alpha) {
+    const Pixel base = Pixel::of(color);
+    const Pixel by = Pixel::of(tint);
+    const int lift = toByte(brightness);
+    const auto channel = [lift](int value, int factor) {
+        return static_cast<std::uint8_t>(std::min(value + lift, 255) * factor / 255);
+    };
+    return {channel(base.r, by.r), channel(base.g, by.g), channel(base.b, by.b), toByte(alpha)};
+}
+
+/// The corners of a rectangle on screen. Upright ones land on whole pixels, so that every renderer covers the same.
+std::array<DrawList::Vertex, 4> cornersOf(const Rect& rect, const Matrix& matrix) {
+    const bool upright = matrix.b == 0 && matrix.c == 0;
+    const auto corner = [&](double x, double y) {
+        Point point = matrix.apply(Point{x, y});
+        if (upright) point = {std::floor(point.x + 0.5), std::floor(point.y + 0.5)};
+        return DrawList::Vertex{static_cast<float>(point.x), static_cast<float>(point.y), {}, 0, 0};
+    };
+    return {corner(rect.x, rect.y), corner(rect.right(), rect.y), corner(rect.x, rect.bottom()),
+            corner(rect.right(), rect.bottom())};
+}
+
+void mapTexels(std::array<DrawList::Vertex, 4>& corners, const Rect& region, const Bitmap& bitmap) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const double u = i % 2 == 0 ? region.x + kTexelNudge : region.right() + 2 * kTexelNudge;
+        const double v = i < 2 ? region.y + kTexelNudge : region.bottom() + 2 * kTexelNudge;
+        corners[i].u = static_cast<float>(u / bitmap.width);
+        corners[i].v = static_cast<float>(v / bitmap.height);
+    }
+}
+
+}  // namespace
+
+void DrawList::reset(Color background) {
+    background_ = background;
+    vertices_.clear();
+    batches_.clear();
+}
+
+void DrawList::addPicture(const DrawState& state, const Texture& picture, Color color) {
+    const Rect stored{picture.offset.x, picture.offset.y, picture.region.width, picture.region.height};
+    if (!state.matrix.apply(stored).intersects(state.clip)) return;
+    Corners corners = cornersOf(stored, state.matrix);
+    mapTexels(corners, picture.region, *picture.bitmap);
+
+    const auto addPass = [&](Pixel paint, bool glow) {
+        for (Vertex& corner : corners) corner.color = paint;
+        useBatch(picture.bitmap, state.clip, glow);
+        addCorners(corners);
+    };
+    addPass(shade(color, 0, state.filter.tint, state.alpha), false);
+    // Renderers can only multiply a picture's colours, so brightness is a second pass that adds light.
+    if (state.filter.brightness > 0) addPass(shade(0, state.filter.brightness, state.filter.tint, state.alpha), true);
+}
+
+void DrawList::addRectangle(const DrawState& state, Point size, Color color, const std::array<double, 4>& alphas) {
+    const Rect rect{0, 0, size.x, size.y};
+    if (!state.matrix.apply(rect).intersects(state.clip)) return;
+    Corners corners = cornersOf(rect, state.matrix);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i].color = shade(color, state.filter.brightness, state.filter.tint, state.alpha * alphas[i]);
+    }
+    std::shared_ptr<const Bitmap> inUse = batches_.empty() ? nullptr : batches_.back().bitmap;
+    if (inUse && inUse->solidX >= 0) {
+        mapTexels(corners, {static_cast<double>(inUse->solidX), static_cast<double>(inUse->solidY), 1, 1}, *inUse);
+    } else {
+        inUse.reset();
+    }
+    useBatch(inUse, state.clip, false);
+    addCorners(corners);
+}
+
+void DrawList::addTriangle(const DrawState& state, const std::array<Shape::Vertex, 3>& corners) {
+    useBatch(nullptr, state.clip, false);
+    for (const auto& [position, color, alpha] : corners) {
+        const Point point = state.matrix.apply(position);
+        vertices_.push_back({static_cast<float>(point.x), static_cast<float>(point.y),
+                             shade(color, state.filter.brightness, state.filter.tint, state.alpha * alpha), 0, 0});
+    }
+    batches_.back().vertexCount += 3;
+}
+
+void DrawList::useBatch(const std::shared_ptr<const Bitmap>& bitmap, const Rect& clip, bool glow) {
+    if (!batches_.empty()) {
+        const Batch& last = batches_.back();
+        if (last.bitmap == bitmap && last.clip == clip && last.glow == glow) return;
+    }
+    batches_.push_back({bitmap, clip, glow, static_cast<int>(vertices_.size())});
+}
+
+void DrawList::addCorners(const Corners& corners) {
+    for (const int corner : {0, 1, 2, 1, 3, 2}) vertices_.push_back(corners[corner]);
+    batches_.back().vertexCount += 6;
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/display/Renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Sdl.h"
+#include "platform/display/DrawList.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+namespace {
+
+Bitmap silhouetteOf(Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.pixels) pixel = Pixel::of(kWhite, pixel.a);
+    return bitmap;
+}
+
+SDL_Rect toPixels(const Rect& rect) {
+    const auto round = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
+    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    /// A bitmap's copy on the device.
+    struct Upload {
+        std::weak_ptr<const Bitmap> source;
+        unsigned revision;
+        bool glow;
+        sdl::Owner<SDL_Texture, SDL_DestroyTexture> texture;
+    };
+
+    void dropStaleUploads() {
+        std::erase_if(uploads, [](const Upload& upload) {
+            const auto source = upload.source.lock();
+            return !source || source->revision != upload.revision;
+        });
+    }
+
+    SDL_Texture* textureFor(const DrawList::Batch& batch) {
+        if (!batch.bitmap) return nullptr;
+        const auto found = std::ranges::find_if(uploads, [&](const Upload& upload) {
+            return upload.glow == batch.glow && upload.source.lock() == batch.bitmap;
+        });
+        if (found != uploads.end()) return found->texture.get();
+
+        const Bitmap& bitmap = *batch.bitmap;
+        SDL_Texture* texture = sdl::checked(
+            SDL_CreateTexture(&target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+            "cannot make a texture");
+        uploads.push_back({batch.bitmap, bitmap.revision, batch.glow, {texture, {}}});
+        SDL_UpdateTexture(texture, nullptr, batch.glow ? silhouetteOf(bitmap).pixels.data() : bitmap.pixels.data(),
+                          bitmap.width * static_cast<int>(sizeof(Pixel)));
+        SDL_SetTextureBlendMode(texture, batch.glow ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        return texture;
+    }
+
+    void submit(const DrawList::Batch& batch) {
+        static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+        const SDL_Rect clip = toPixels(batch.clip);
+        if (SDL_RectEmpty(&clip)) return;
+        SDL_RenderSetClipRect(&target, &clip);
+        const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
+        constexpr int kStride = sizeof first;
+        SDL_RenderGeometryRaw(&target, textureFor(batch), &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                              batch.vertexCount, nullptr, 0, 0);
+    }
+
+    SDL_Renderer& target;
+    DrawList list;
+    std::vector<Upload> uploads;
+};
+
+Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{target})) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const Stage& stage) {
+    SDL_Renderer* target = &impl_->target;
+    stage.drawFrame(impl_->list);
+    impl_->dropStaleUploads();
+
+    const Pixel background = Pixel::of(impl_->list.background());
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
+    SDL_RenderClear(target);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    for (const DrawList::Batch& batch : impl_->list.batches()) impl_->submit(batch);
+}
+
+void Renderer::forgetTextures() {
+    impl_->uploads.clear();
+}
+
+Bitmap takeScreenshot(const Stage& stage) {
+    // A surface without an alpha channel, like a screen.
+    const sdl::Surface surface(
+        sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, stage.stageWidth, stage.stageHeight, 32, SDL_PIXELFORMAT_RGB888),
+                     "cannot draw"));
+    const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target(
+        sdl::checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw"));
+    Renderer renderer(*target);
+    renderer.draw(stage);
+    SDL_RenderFlush(target.get());
+    return sdl::copyOf(*surface);
+}
+
+}  // namespace platform

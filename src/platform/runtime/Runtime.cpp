@@ -1,0 +1,55 @@
+#include "platform/runtime/Runtime.h"
+
+#include <random>
+
+#include "platform/runtime/Chance.h"
+
+namespace platform {
+
+Runtime::Runtime(Options runOptions)
+    : options(std::move(runOptions)),
+      storage(options.dataFolder),
+      stage(options.width, options.height),
+      audio(!options.headless),
+      gameServices(storage, stage) {
+    seedChance(options.seed ? *options.seed : std::random_device{}());
+}
+
+void Runtime::runFrame(double realSeconds) {
+    if (!active_ || quitting_) return;
+    gameServices.poll();
+    ++frameCount_;
+    if (gameServices.isViewOpen()) return;
+    enterFrame.emit();
+    stage.juggler.advanceTime(realSeconds);
+}
+
+void Runtime::touch(TouchPhase phase, Point position, int id) {
+    if (active_) stage.touch(phase, position, id);
+}
+
+void Runtime::pressKey(Key key) {
+    if (!active_) return;
+    if (key == Key::Back && gameServices.isViewOpen()) {
+        gameServices.closeView();
+    } else {
+        stage.keyDown.emit(key);
+    }
+}
+
+void Runtime::releaseKey(Key key) {
+    if (active_) stage.keyUp.emit(key);
+}
+
+void Runtime::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+        activated.emit();
+    } else {
+        stage.cancelTouches();  // The finger's lift will go to whatever is in front now.
+        deactivated.emit();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/runtime/Storage.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/runtime/Files.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+
+bool isAbsent(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+/// Leaves the reason for a failure in errno.
+bool writeDurably(const std::string& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    const bool written = writeAll(file, bytes) && fsync(file) == 0;
+    return close(file) == 0 && written;
+}
+
+}  // namespace
+
+Storage::Storage(std::string folder) : folder_(std::move(folder)) {
+    std::signal(SIGXFSZ, SIG_IGN);  // A file-size limit is then a failed write, like a full disk.
+    std::error_code ignored;        // A folder that cannot be made shows as failed writes, and play goes on.
+    fs::create_directories(folder_, ignored);
+    // The lock is on the folder itself: it needs no write access, and it ends with the process however that ends.
+    folderHandle_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderHandle_ >= 0 && flock(folderHandle_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(folderHandle_);
+        throw std::runtime_error("another copy of the game is already running on " + folder_);
+    }
+}
+
+Storage::~Storage() {
+    if (folderHandle_ >= 0) close(folderHandle_);
+}
+
+std::string Storage::defaultFolder(std::string_view application) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / application;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share" / application;
+}
+
+bool Storage::load(const std::string& name, const std::function<void(std::string_view)>& parse) {
+    if (isAbsent(pathOf(name))) return false;
+    try {
+        parse(readFile(pathOf(name), kMaxFileBytes));
+        return true;
+    } catch (const std::exception& error) {
+        setAside(name, error.what());
+        return false;
+    }
+}
+
+void Storage::setAside(const std::string& name, const std::string& reason) {
+    constexpr int kMostCopies = 10000;
+    const std::string path = pathOf(name);
+    const std::string problem = "cannot read " + path + " (" + reason + "); starting fresh";
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        const std::string aside = path + ".unreadable-" + std::to_string(copy);
+        if (!isAbsent(aside)) continue;
+        if (std::rename(path.c_str(), aside.c_str()) != 0) break;
+        logLine(problem + ", and keeping it as " + aside);
+        return;
+    }
+    untouchable_.insert(name);
+    logLine(problem + ", and leaving it as it is");
+}
+
+bool Storage::store(const std::string& name, std::string_view bytes) {
+    const std::string path = pathOf(name);
+    if (untouchable_.contains(name)) {
+        logLine("cannot save " + path + ": an unreadable file is in the way");
+        return false;
+    }
+    const std::string temporary = path + ".tmp";
+    if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0 &&
+        fsync(folderHandle_) == 0) {
+        return true;
+    }
+    logLine("cannot save " + path + ": " + std::strerror(errno));
+    unlink(temporary.c_str());
+    return false;
+}
+
+}  // namespace platform

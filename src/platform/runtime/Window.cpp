@@ -1,0 +1,178 @@
+#include "platform/runtime/Window.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/Sdl.h"
+#include "platform/display/Renderer.h"
+#include "platform/runtime/FramePacer.h"
+#include "platform/runtime/Runtime.h"
+
+namespace platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kBaseWidth = 180;
+constexpr int kBaseHeight = 320;
+constexpr int kMouseTouchId = -1;
+
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::fail("cannot open a window");
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+};
+
+void fitToDesktop(Options& options) {
+    SDL_Rect desktop{};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int multiple = std::max(std::min(desktop.w / kBaseWidth, desktop.h / kBaseHeight), 1);
+    options.width = kBaseWidth * multiple;
+    options.height = kBaseHeight * multiple;
+}
+
+Key keyOf(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_BACKSLASH:
+            return Key::Backslash;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_F2:
+            return Key::F2;
+        default:
+            return Key::Other;
+    }
+}
+
+Point pointOf(int x, int y) {
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+void handleMouseButton(const SDL_MouseButtonEvent& event, Runtime& runtime) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const bool pressed = event.state == SDL_PRESSED;
+    if (pressed) runtime.setActive(true);  // Not every desktop gives a clicked window the focus.
+    runtime.touch(pressed ? TouchPhase::Began : TouchPhase::Ended, pointOf(event.x, event.y), kMouseTouchId);
+}
+
+void handleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Runtime& runtime) {
+    const Point position{double{event.x} * runtime.stage.stageWidth, double{event.y} * runtime.stage.stageHeight};
+    runtime.touch(phase, position, static_cast<int>(event.fingerId));
+}
+
+}  // namespace
+
+class Window::Impl {
+public:
+    Impl(const std::string& title, Options& options) {
+        if (options.width == 0) fitToDesktop(options);
+        // Hidden until there is something to show: a start that fails flashes no window.
+        window_.reset(sdl::checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                    options.width, options.height, SDL_WINDOW_HIDDEN),
+                                   "cannot open a window"));
+        target_.reset(sdl::checked(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window"));
+        // Only matters where the desktop forces another size on the window.
+        SDL_RenderSetLogicalSize(target_.get(), options.width, options.height);
+        renderer_ = std::make_unique<Renderer>(*target_);
+    }
+
+    void run(Runtime& runtime) {
+        SDL_ShowWindow(window_.get());
+        auto lastFrame = SteadyClock::now();
+        FramePacer pacer(lastFrame);
+        while (!runtime.isQuitting()) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) handle(event, runtime);
+            if (runtime.isActive()) {
+                const auto now = SteadyClock::now();
+                runtime.runFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+                present(runtime);
+                std::this_thread::sleep_until(pacer.next(SteadyClock::now()));
+            } else if (!runtime.isQuitting()) {
+                SDL_WaitEvent(nullptr);
+                lastFrame = SteadyClock::now();
+                pacer = FramePacer(lastFrame);
+            }
+        }
+    }
+
+private:
+    void present(const Runtime& runtime) {
+        renderer_->draw(runtime.stage);
+        SDL_RenderPresent(target_.get());
+    }
+
+    void handle(const SDL_Event& event, Runtime& runtime) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return runtime.quit();
+            case SDL_WINDOWEVENT:
+                return handleWindow(event.window, runtime);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                return handleMouseButton(event.button, runtime);
+            case SDL_MOUSEMOTION:  // The stage drops the moves of a finger that is not down.
+                return runtime.touch(TouchPhase::Moved, pointOf(event.motion.x, event.motion.y), kMouseTouchId);
+            case SDL_FINGERDOWN:
+                return handleFinger(event.tfinger, TouchPhase::Began, runtime);
+            case SDL_FINGERMOTION:
+                return handleFinger(event.tfinger, TouchPhase::Moved, runtime);
+            case SDL_FINGERUP:
+                return handleFinger(event.tfinger, TouchPhase::Ended, runtime);
+            case SDL_KEYDOWN:
+                if (!event.key.repeat) runtime.pressKey(keyOf(event.key));
+                return;
+            case SDL_KEYUP:
+                return runtime.releaseKey(keyOf(event.key));
+            case SDL_TEXTINPUT:
+                return runtime.stage.textTyped.emit(event.text.text);
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_->forgetTextures();
+                return runtime.stage.contextRestored.emit();
+            default:
+                return;
+        }
+    }
+
+    void handleWindow(const SDL_WindowEvent& event, Runtime& runtime) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                return runtime.setActive(false);
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                return runtime.setActive(true);
+            case SDL_WINDOWEVENT_EXPOSED:
+                if (!runtime.isActive()) present(runtime);
+                return;
+            default:
+                return;
+        }
+    }
+
+    Video video_;
+    sdl::Owner<SDL_Window, SDL_DestroyWindow> window_;
+    sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+Window::Window(const std::string& title, Options& options) : impl_(std::make_unique<Impl>(title, options)) {}
+
+Window::~Window() = default;
+
+void Window::run(Runtime& runtime) {
+    impl_->run(runtime);
+}
+
+}  // namespace platform
