@@ -67,11 +67,11 @@ TOP_HAT = grid("""
 
 TRICORN = grid("""
     .......yyyyyy.......
-    .....yy222222yY.....
-    ....y222wwww221Y....
-    yy.y2222#ww#2211Y.YY
-    y2y22222wwww22211Y1Y
-    y22222222ww22222111Y
+    .....yy2wwww2yY.....
+    ....y22wwwwww21Y....
+    yy.y222w#ww#w211Y.YY
+    y2y2222wwwww52211Y1Y
+    y2222222w55w2222111Y
     .y2222222222221111Y.
     ..yyyyyyyyyyYYYYYY..
 """).inked()
@@ -155,7 +155,7 @@ SKINS = [
     Skin("MaleSnorvel", LILAC, FORELOCK, hat_depth=2, walk_lift=0, cheer_lift=0),
     Skin("FemaleSnorvel", "MKkj", BOW, 3, LASHES, SIDE_LASHES, walk_lift=0),
     Skin("YellowSnorvel", "NYyz", PROPELLER_CAP, walk_lift=0, cheer_lift=0),
-    Skin("GreenSnorvel", "Fghl", SPROUT, hat_depth=2),
+    Skin("GreenSnorvel", "Fglz", SPROUT, hat_depth=2),
     Skin("HatSnorvel", "IBbC", TOP_HAT),
     Skin("PirateSnorvel", "FTem", TRICORN, 4, PATCH, SIDE_PATCH),
     Skin("GreySnorvel", "#345", CHEFS_HAT, hat_depth=3),

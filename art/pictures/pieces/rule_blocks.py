@@ -5,6 +5,8 @@ from pieces.resting import GLINT
 from pieces.slab import slab, stamped, standing
 from pixelkit import Picture, grid, grids
 
+DARK_IRON = "##23"
+
 ARROWS = grid("""
     ....W......W....
     ...WW......WW...
@@ -59,18 +61,20 @@ WARNING_STRIPES = grid("""
 """)
 
 GEARS = grids("""
-    .....5554.....  ...55....44...
-    .....5554.....  ..5554..5443..
-    .....5544.....  .555545544443.
-    ...55544443...  .555554444433.
-    ...554MM443...  ..5554MM4433..
-    55554MoaM44443  ...54MoaM43...
-    55444MrrM44333  ...54MrrM43...
-    ...444MM433...  ..5444MM4333..
-    ...44444333...  .544444433333.
-    .....4433.....  .444433333333.
-    .....4333.....  ..4433..3333..
-    .....4333.....  ...33....33...
+    ......55......  ....55..44....
+    ..55..54..44..  ....55..44....
+    ..5555544443..  ....555444....
+    ...55544443...  ...55544443...
+    ...554MM443...  55554OMMO44443
+    ..554MoaM443..  5554MoaaoM4433
+    5554MozzaM4433  ..54MazzaM43..
+    5444MrazoM4333  ..54MoazoM43..
+    ..444MrrM433..  5444MroorM4333
+    ...444MM433...  44444OMMO43333
+    ...44444333...  ...44444333...
+    ..4444433333..  ....443333....
+    ..43..43..33..  ....43..33....
+    ......33......  ....33..33....
 """)
 
 EMBERS = ["Moa", "Oay", "Moa", "MRo"]
@@ -103,7 +107,7 @@ def star_vanishing():
 
 
 def spike_block():
-    block = standing(slab("##23").put(WARNING_STRIPES, 1, 22).rect(1, 19, 22, 1, "3"))
+    block = standing(slab(DARK_IRON).put(WARNING_STRIPES, 1, 22).rect(1, 19, 22, 1, "3"))
     for x, y in (3, 1), (13, 1), (8, 7), (3, 13), (13, 13):
         block.put(SPIKE, x, y)
     return block
@@ -118,7 +122,7 @@ def side_spikes():
 
 
 def engine(gear, embers):
-    block = stamped(slab(IRON), gear.inked())
+    block = stamped(slab(DARK_IRON), gear.inked())
     for x in range(5, 19, 4):
         for row, key in enumerate(embers):
             block.rect(x, 22 + row, 2, 1, key)

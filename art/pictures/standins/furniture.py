@@ -1,4 +1,4 @@
-"""The backdrop pieces, and the falling rock's shadow.
+"""The backdrop pieces.
 
 A piece is drawn from its top-left corner and stretched to the size of its marker, so any size will do; pieces that
 cover the floor should tile at 24 pixels. Three of the sunlight pieces and the wave sway by 2 pixels, and want clear
@@ -36,5 +36,4 @@ SERIES = {
 }
 
 STANDINS = [("main", f"{prefix}{number}", 24, 24) for prefix, numbers in SERIES.items() for number in numbers] + [
-    ("main", "rock_shadow", 24, 24),  # Its top-left corner lies 3 pixels below that of the landing tile.
 ]
