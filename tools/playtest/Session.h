@@ -44,6 +44,7 @@ public:
     void relaunch();
 
     platform::Bitmap shot() const;
+    const std::vector<Sound>& sounds() const { return sounds_; }
     /// The effects that started since the last call.
     std::vector<Sound> takeSounds() { return std::exchange(sounds_, {}); }
 
