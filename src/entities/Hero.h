@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "entities/BrainEntity.h"
 
 class Bullet;
+class DirectionArrow;
 class TeleportCollision;
 
 namespace platform {
@@ -82,7 +84,7 @@ public:
 
     void shootBullet();
     double getBulletPower() const { return 0.5; }
-    int getBulletRangeAttack() const { return 2; }
+    static constexpr int kBulletRange = 2;  ///< In tiles.
     bool bulletToHeroCollisionDetection(const Bullet& bullet) const;
     void bulletToHeroCollision(const Bullet& bullet);
     bool isEnemyToHeroCollisionDetectionAllowed() const;
@@ -98,11 +100,8 @@ private:
     static constexpr Action END_ACTION{"END_ACTION"};
     static constexpr Action PUSH_ACTION{"PUSH_ACTION"};
     static constexpr Action CANT_PUSH_ACTION{"CANT_PUSH_ACTION"};
-    static constexpr Action TELEPORT_ACTION{"TELEPORT_ACTION"};
     static constexpr Action ICE_ACTION{"ICE_ACTION"};
-    static constexpr Action LEVEL_WON_ACTION{"LEVEL_WON_ACTION"};
     static constexpr Action HURT_ACTION{"HURT_ACTION"};
-    static constexpr Action NEW_LIFE_ACTION{"NEW_LIFE_ACTION"};
     static constexpr Action GAME_OVER_ACTION{"GAME_OVER_ACTION"};
 
     enum class PushPhase { kSnap, kHold, kMove };
@@ -111,14 +110,12 @@ private:
     void defineRules();
     void defineEntries();
     void setHeroStats();
-    void createArrow();
 
     void faceStick(double stickX, double stickY);
     void senseIce();
     void runState();
     void driveBody();
     void fadeArrow();
-    void placeArrow(const ScreenCamera& camera);
     void snapWithBody();
 
     void startStanding();
@@ -134,13 +131,17 @@ private:
     void keepToLane();
     void startPushEnd();
     void updatePushEnd();
-    bool hasCompletedTile() const;
     void settlePush();
     void startLeaning();
+    bool facesAwayFromOrigin() const { return DIRECTION == RIGHT || DIRECTION == DOWN; }
+    /// The coordinate along the facing at which the hero next stands on a whole tile.
+    double nextTileEdge() const;
+    bool hasReached(double coordinate) const;
 
     void startTeleport();
     void updateTeleport();
     void spinAway();
+    bool isDying() const;
     void startHurt();
     void updateHurt();
     void startNewLife();
@@ -152,26 +153,20 @@ private:
     std::unique_ptr<platform::Body> body;
     double luck = 1;
 
-    std::unique_ptr<platform::Image> arrow;
-    int arrow_counter_1 = 0;
-    double swipe_distance_speed = 1;
+    std::unique_ptr<DirectionArrow> arrow;
 
     int LAST_MOVE_INPUT = 0;
     int LAST_SWIPE_INPUT = 0;
-    bool CROSS_POINT_FLAG = false;
-    int cross_coordinate = 0;
+    std::optional<double> cross_coordinate;  ///< Where the corner turn that is waiting will be taken.
 
     PushPhase PUSH_PROGRESSION = PushPhase::kSnap;
     int push_counter_1 = 0;
-    double alignToX = 0;  ///< The centre line of the lane being pushed along.
-    double alignToY = 0;
+    double laneCentre = 0;  ///< The centre line of the row or column being pushed along.
     bool PUSH_END_TWEEN = false;  ///< The push ends by completing the tile.
     double position_to_reach = -1;
 
     const TeleportCollision* otherTeleport = nullptr;
     TeleportStage teleportStage = TeleportStage::kSpin;
 
-    int hurt_counter_1 = 0;  ///< Blink phase.
-    int hurt_counter_2 = 0;  ///< Updates spent hurt.
     bool hitInThisState = false;
 };

@@ -140,6 +140,7 @@ enum class SpriteKind {
     BrokenGlassParticleSprite,
     FlowerPetalsParticleSprite,
     PointParticleSprite,     ///< Children 1 to 10: the glyphs 0 to 9.
+    RecordParticleSprite,    ///< Children 1 to 8: N, E, W, R, C, O, D and "!".
     ConfettiParticleSprite,  ///< Draws its own colour and speed.
     DustParticleSprite,
     SoulExplosionParticleSprite,

@@ -68,7 +68,7 @@ TEST_F(SpritePictures, ClipsThatOwnersStepThroughHaveTheFramesTheyAskFor) {
         {2,
          {"locked_block_", "keyCollisionSpriteAnim_", "fireflyDecorationSpriteAnim_", "oldManNPCJumpSide",
           "yellowSparkle", "blueSparkle", "redSparkle", "frogBulletSparkle", "snowPinkParticle", "snowBlueParticle",
-          "pointParticle", "redEnergyParticle", "hudHeartSprite", "hudBossLife", "fireKeyButton"}},
+          "pointParticle", "recordParticle", "redEnergyParticle", "hudHeartSprite", "hudBossLife", "fireKeyButton"}},
         {3, {"lavalBubbleParticle", "prisonFogBackground"}},
         {4,
          {"arcade_", "longNeckLadyHead", "skullParticle", "skullWhiteParticle", "grassLeavesParticle",

@@ -27,7 +27,6 @@ public:
 
     double POWER = 1;  ///< The damage that it deals to an enemy.
     bool IS_HERO_BULLET = false;
-    bool AVOID_COLLISION_DETECTION = false;
     double friction = 1;
     double foo1 = 0;  ///< For an aimed shot: its target, and whether it leaves a skull there.
     double foo2 = 0;
@@ -36,6 +35,7 @@ public:
 
 private:
     void aimAtHero();
+    void applyKind();
     void steer();
     void burnOut();
     bool isOutOfRange() const;
@@ -43,7 +43,7 @@ private:
     void landAtTarget();
     void bounceOffWalls();
     void burstIntoSnow();
+    void placeThrownShadow();
 
     const BulletKind* traits = nullptr;
-    int rangeLimitTile = 0;  ///< The column or row at which it dissolves.
 };

@@ -34,5 +34,5 @@ private:
     void forEachLive(Pass step);
 
     Level& level;
-    int lastUsedBullet = 0;
+    std::size_t lastUsedBullet = 0;
 };

@@ -56,7 +56,5 @@ protected:
     platform::Handle<Dialog> dialog;  ///< The balloon of the current conversation.
 
 private:
-    void heroInteractionEnd();
-
     std::unique_ptr<platform::Body> body;
 };

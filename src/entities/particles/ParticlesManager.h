@@ -35,6 +35,8 @@ public:
     /// A mark on the entity's rim, toward what hit it.
     void hurtImpactParticle(const Entity& entity, double x, double y);
     void createDust(double x, double y, double radius);
+    /// A ring on the water, under everything that stands in it.
+    void pushRipple(double x, double y);
     /// A raindrop's ripple somewhere in view.
     void createRandomDroplet();
 
@@ -42,13 +44,12 @@ public:
 
 private:
     void updateConfettiStream();
-    void pushConfetti(double x, double y, double angle, double speed, double friction);
+    void pushConfetti(double x, double y, platform::Point velocity, double friction);
     void pushGlyphRow(double x, double y, std::string_view text, SpriteKind glyphs);
 
     Level& level;
-    int lastUsedParticle = 0;
+    std::size_t lastUsedParticle = 0;
 
-    bool IS_CONFETTI = false;
     int confettiLeft = 0;
     int confettiWait = 0;
     double confetti_xPos = 0;

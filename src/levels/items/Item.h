@@ -14,7 +14,6 @@ public:
 
     void update() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
-    void setInsideWater(bool inside) override;
     bool isInsideInnerScreen() const override;
 
     /// Lets the hero pick it up.
@@ -27,7 +26,7 @@ public:
     /// Makes it drop in again.
     void resetDisappearCounter();
     /// Makes it blink for three seconds and vanish.
-    void setDisappear();
+    virtual void setDisappear();
     /// Cuts the blinking short.
     void setLevelCompleteCounter();
 
@@ -47,6 +46,7 @@ protected:
 
 private:
     void defineStates();
+    void pickUp();
     void appearingAnimation();
     void bounce();
     void shine();

@@ -50,7 +50,10 @@ public:
 private:
     static constexpr int kNoCountdown = -1;
 
+    template <typename Visit>
+    void forEachItem(Visit visit);
     void tickBlinkClock();
+    void tickCountdown();
     void updateItemsSpawn();
     std::optional<platform::Point> getRandomSpawnPosition();
     bool isTileOpenForCoins(int column, int row) const;

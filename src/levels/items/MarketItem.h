@@ -18,6 +18,8 @@ public:
     void update() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
     void checkEntitiesCollision() override;
+    /// A stall lasts as long as the level.
+    void setDisappear() override {}
     /// A closed chest rattles and springs open.
     void openChestRequest();
 
@@ -38,6 +40,6 @@ private:
     std::unique_ptr<GameSprite> chestSprite;
     std::unique_ptr<platform::Body> body;
     int glitter_var_1 = 0;  ///< Frames until the next gleam.
-    int glitter_var_2 = 0;  ///< Which pause comes next.
+    std::size_t glitter_var_2 = 0;  ///< Which pause comes next.
     double gold_sin_1;      ///< The phase of the gleam.
 };

@@ -101,9 +101,9 @@ constexpr std::array kConfettiPrefixes{"confettiRedParticleSpriteAnim_", "confet
 constexpr RandomSeconds kConfettiPace{.least = 0.06, .spread = 0.04};
 constexpr int kConfettiFrames = 6;
 
-void addScoreGlyphs(GameSprite& sprite) {
-    for (int glyph = 0; glyph <= 9; ++glyph) {
-        const std::string prefix = "pointParticle" + std::to_string(glyph) + "Anim_";
+void addGlyphs(GameSprite& sprite, const std::string& family, int count) {
+    for (int glyph = 0; glyph < count; ++glyph) {
+        const std::string prefix = family + std::to_string(glyph) + "Anim_";
         addClip(sprite, {.prefix = prefix, .pivot = {1, 12}, .loops = true, .clock = ClipClock::Freeze});
     }
 }
@@ -119,7 +119,10 @@ void addConfetti(GameSprite& sprite) {
 bool buildParticleSprite(GameSprite& sprite, SpriteKind kind, int variant) {
     switch (kind) {
         case PointParticleSprite:
-            addScoreGlyphs(sprite);
+            addGlyphs(sprite, "pointParticle", 10);
+            return true;
+        case RecordParticleSprite:
+            addGlyphs(sprite, "recordParticle", 8);
             return true;
         case ConfettiParticleSprite:
             addConfetti(sprite);
