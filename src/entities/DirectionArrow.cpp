@@ -9,7 +9,6 @@
 
 namespace {
 
-
 constexpr int kFramesPerFadeStep = 2;
 constexpr double kFadeStep = 0.25;
 constexpr double kFullDistance = 24;
@@ -39,4 +38,6 @@ void DirectionArrow::follow(platform::Point heroMiddle, const SwipeControl& stic
     y = toInt(std::floor(heroMiddle.y) + std::cos(stick.DIRECTION_ANGLE - kPi / 2) * distance - kLift);
 }
 
-void DirectionArrow::setReach(double factor) { reach_ = std::clamp(factor, kShortestReach, 1.0); }
+void DirectionArrow::setReach(double factor) {
+    reach_ = std::clamp(factor, kShortestReach, 1.0);
+}

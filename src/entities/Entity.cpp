@@ -21,13 +21,19 @@ constexpr int kTileCentreSlack = 2;
 constexpr double kOuterScreenMargin = 48;
 constexpr double kInnerScreenMargin = -32;
 
-int pixelsIntoTile(double coordinate) { return toInt(std::fmod(coordinate, Utils::TILE_WIDTH)); }
+int pixelsIntoTile(double coordinate) {
+    return toInt(std::fmod(coordinate, Utils::TILE_WIDTH));
+}
 
-bool isNearTileEdge(int pixels) { return pixels <= kTileCentreSlack || pixels >= Utils::TILE_WIDTH - kTileCentreSlack; }
+bool isNearTileEdge(int pixels) {
+    return pixels <= kTileCentreSlack || pixels >= Utils::TILE_WIDTH - kTileCentreSlack;
+}
 
 }  // namespace
 
-int Entity::tileOf(double coordinate) { return toInt(coordinate / Utils::TILE_WIDTH); }
+int Entity::tileOf(double coordinate) {
+    return toInt(coordinate / Utils::TILE_WIDTH);
+}
 
 Entity::Entity(Level& owner, double x, double y, int direction)
     : level(owner),
@@ -71,11 +77,17 @@ void Entity::changeDirection(int direction) {
     setZeroVelocity();
 }
 
-int Entity::getOppositeDirection() const { return wrapDirection(DIRECTION + 2); }
+int Entity::getOppositeDirection() const {
+    return wrapDirection(DIRECTION + 2);
+}
 
-int Entity::getSxDirection() const { return wrapDirection(DIRECTION - 1); }
+int Entity::getSxDirection() const {
+    return wrapDirection(DIRECTION - 1);
+}
 
-int Entity::getDxDirection() const { return wrapDirection(DIRECTION + 1); }
+int Entity::getDxDirection() const {
+    return wrapDirection(DIRECTION + 1);
+}
 
 void Entity::setVelocityAhead(double amount) {
     const Step ahead = stepOf(DIRECTION);
@@ -83,13 +95,21 @@ void Entity::setVelocityAhead(double amount) {
     yVel = ahead.y * amount;
 }
 
-double Entity::getBottomYPos() const { return yPos + HEIGHT - kFeetInset; }
+double Entity::getBottomYPos() const {
+    return yPos + HEIGHT - kFeetInset;
+}
 
-int Entity::getTileXDiff(double offset) const { return pixelsIntoTile(xPos + offset); }
+int Entity::getTileXDiff(double offset) const {
+    return pixelsIntoTile(xPos + offset);
+}
 
-int Entity::getTileYDiff(double offset) const { return pixelsIntoTile(yPos + offset); }
+int Entity::getTileYDiff(double offset) const {
+    return pixelsIntoTile(yPos + offset);
+}
 
-bool Entity::isAtCenterOfTile() const { return isNearTileEdge(getTileXDiff()) && isNearTileEdge(getTileYDiff()); }
+bool Entity::isAtCenterOfTile() const {
+    return isNearTileEdge(getTileXDiff()) && isNearTileEdge(getTileYDiff());
+}
 
 void Entity::snapToClosestTile() {
     xPos = getTileMidX() * Utils::TILE_WIDTH;
@@ -113,13 +133,21 @@ int Entity::probeSpecialTileValue(int ahead, int toDx, bool innerOnly) const {
     return level.levelData->getSpecialTileValueAt(column, row);
 }
 
-int Entity::getFrontTileValue(int distance, bool innerOnly) const { return probeTileValue(distance, 0, innerOnly); }
+int Entity::getFrontTileValue(int distance, bool innerOnly) const {
+    return probeTileValue(distance, 0, innerOnly);
+}
 
-int Entity::getBackTileValue(bool innerOnly, int distance) const { return probeTileValue(-distance, 0, innerOnly); }
+int Entity::getBackTileValue(bool innerOnly, int distance) const {
+    return probeTileValue(-distance, 0, innerOnly);
+}
 
-int Entity::getSxTileValue(bool innerOnly, int distance) const { return probeTileValue(0, -distance, innerOnly); }
+int Entity::getSxTileValue(bool innerOnly, int distance) const {
+    return probeTileValue(0, -distance, innerOnly);
+}
 
-int Entity::getDxTileValue(bool innerOnly, int distance) const { return probeTileValue(0, distance, innerOnly); }
+int Entity::getDxTileValue(bool innerOnly, int distance) const {
+    return probeTileValue(0, distance, innerOnly);
+}
 
 int Entity::getFrontSpecialTileValue(int distance, bool innerOnly) const {
     return probeSpecialTileValue(distance, 0, innerOnly);
@@ -152,9 +180,13 @@ bool Entity::isInView(double margin) const {
     return getAABB().intersects({view.x - margin, view.y - margin, view.width + 2 * margin, view.height + 2 * margin});
 }
 
-bool Entity::isInsideScreen() const { return isInView(kOuterScreenMargin); }
+bool Entity::isInsideScreen() const {
+    return isInView(kOuterScreenMargin);
+}
 
-bool Entity::isInsideInnerScreen() const { return isInView(kInnerScreenMargin); }
+bool Entity::isInsideInnerScreen() const {
+    return isInView(kInnerScreenMargin);
+}
 
 void Entity::setEmotionParticle(Emotion emotion) {
     if (emotion != EMOTION_WORRIED) return;
@@ -163,7 +195,9 @@ void Entity::setEmotionParticle(Emotion emotion) {
         this;
 }
 
-void Entity::waterParticle(double x, double y) { level.particlesManager->pushRipple(x, y); }
+void Entity::waterParticle(double x, double y) {
+    level.particlesManager->pushRipple(x, y);
+}
 
 void Entity::setSprite(std::unique_ptr<GameSprite> picture) {
     sprite = std::move(picture);
@@ -187,11 +221,17 @@ void Entity::assignRandomName(std::string_view prefix) {
     sprite->name += std::to_string(platform::chance() * 1000);
 }
 
-int Entity::currentSlot() const { return sprite->gfxHandle().frame; }
+int Entity::currentSlot() const {
+    return sprite->gfxHandle().frame;
+}
 
-GameMovieClip& Entity::currentClip() const { return sprite->gfxHandle().gfxHandleClip(); }
+GameMovieClip& Entity::currentClip() const {
+    return sprite->gfxHandle().gfxHandleClip();
+}
 
-void Entity::selectSlot(int slot) { sprite->gfxHandle().gotoAndStop(slot); }
+void Entity::selectSlot(int slot) {
+    sprite->gfxHandle().gotoAndStop(slot);
+}
 
 void Entity::playSlot(int slot) {
     selectSlot(slot);

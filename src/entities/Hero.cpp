@@ -211,16 +211,22 @@ void Hero::faceStick(double stickX, double stickY) {
     }
 }
 
-void Hero::endInput() { stateMachine.performAction(END_INPUT_ACTION); }
+void Hero::endInput() {
+    stateMachine.performAction(END_INPUT_ACTION);
+}
 
 void Hero::swipeInput(int direction) {
     LAST_SWIPE_INPUT = direction;
     stateMachine.performAction(SWIPE_ACTION);
 }
 
-void Hero::setKeypad(bool shown) { arrow->visible = !shown; }
+void Hero::setKeypad(bool shown) {
+    arrow->visible = !shown;
+}
 
-void Hero::setSwipeDistanceSpeed(double factor) { arrow->setReach(factor); }
+void Hero::setSwipeDistanceSpeed(double factor) {
+    arrow->setReach(factor);
+}
 
 void Hero::cutsceneWalk(int direction) {
     LAST_MOVE_INPUT = direction;
@@ -250,7 +256,9 @@ void Hero::startStanding() {
     if (!IS_HERO_ON_ICE) setZeroVelocity();
 }
 
-void Hero::startWalking() { playSlot(IS_IN_WATER ? kWaterSlot : kWalkSlot); }
+void Hero::startWalking() {
+    playSlot(IS_IN_WATER ? kWaterSlot : kWalkSlot);
+}
 
 void Hero::startTurningOnTheSpot() {
     changeDirection(LAST_SWIPE_INPUT);
@@ -262,14 +270,18 @@ void Hero::startSliding() {
     playSlot(kStandSlot);
 }
 
-int Hero::getPowerUp() const { return Utils::Variable(GameSlot::VARIABLE_PLAYER_ITEM_INDEX); }
+int Hero::getPowerUp() const {
+    return Utils::Variable(GameSlot::VARIABLE_PLAYER_ITEM_INDEX);
+}
 
 double Hero::getSpeedMultiplier() const {
     const bool wading = IS_IN_WATER && getPowerUp() != PowerUpItems::ITEM_LUCK_STATS_4;
     return boost(getPowerUp(), PowerUpItems::ITEM_LUCK_STATS_1) * (wading ? kWaterDrag : 1);
 }
 
-double Hero::getLuck() const { return luck * boost(getPowerUp(), PowerUpItems::ITEM_LUCK_STATS_16); }
+double Hero::getLuck() const {
+    return luck * boost(getPowerUp(), PowerUpItems::ITEM_LUCK_STATS_16);
+}
 
 void Hero::shootBullet() {
     const Step ahead = stepOf(DIRECTION);

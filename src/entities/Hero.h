@@ -161,7 +161,7 @@ private:
 
     PushPhase PUSH_PROGRESSION = PushPhase::kSnap;
     int push_counter_1 = 0;
-    double laneCentre = 0;  ///< The centre line of the row or column being pushed along.
+    double laneCentre = 0;        ///< The centre line of the row or column being pushed along.
     bool PUSH_END_TWEEN = false;  ///< The push ends by completing the tile.
     double position_to_reach = -1;
 

@@ -80,15 +80,21 @@ void Hero::spinAway() {
     if (turns == kSpinTurns) teleportStage = TeleportStage::kJump;
 }
 
-bool Hero::isDying() const { return isIn(IS_HURT_STATE) || isIn(IS_GAME_OVER_STATE); }
+bool Hero::isDying() const {
+    return isIn(IS_HURT_STATE) || isIn(IS_GAME_OVER_STATE);
+}
 
-bool Hero::isEnemyToHeroCollisionDetectionAllowed() const { return !IS_GOD_MODE && !isDying(); }
+bool Hero::isEnemyToHeroCollisionDetectionAllowed() const {
+    return !IS_GOD_MODE && !isDying();
+}
 
 bool Hero::bulletToHeroCollisionDetection(const Bullet& bullet) const {
     return !IS_GOD_MODE && !isDying() && getAABBPhysics().intersects(bullet.getAABBPhysics());
 }
 
-void Hero::bulletToHeroCollision(const Bullet& bullet) { hurt(bullet.getMidXPos(), bullet.getMidYPos()); }
+void Hero::bulletToHeroCollision(const Bullet& bullet) {
+    hurt(bullet.getMidXPos(), bullet.getMidYPos());
+}
 
 void Hero::hurt(double x, double y, const Entity* /*source*/) {
     // Some states shrug a hit off. There it counts once, or a lasting contact would freeze the level on every frame.
@@ -110,7 +116,8 @@ void Hero::hurt(double x, double y, const Entity* /*source*/) {
 void Hero::startHurt() {
     Utils::AddLives(-1);
     level.itemsManager->spawnAction(ItemsManager::ACTION_HERO_DIED);
-    if (Utils::Variable(GameSlot::VARIABLE_PLAYER_LIVES) <= 0) Utils::Variable(GameSlot::VARIABLE_CONTINUE_OLD_GAME) = 0;
+    if (Utils::Variable(GameSlot::VARIABLE_PLAYER_LIVES) <= 0)
+        Utils::Variable(GameSlot::VARIABLE_CONTINUE_OLD_GAME) = 0;
     SaveManager::SaveGameVariables();
     level.enemiesManager->resetHurryUp();
     playSlot(kHurtSlot);
@@ -136,7 +143,9 @@ void Hero::updateGameOver() {
     if (++counter_1 == kGameOverFrames) level.gameOver();
 }
 
-void Hero::revive() { stateMachine.setState(IS_NEW_LIFE_STATE); }
+void Hero::revive() {
+    stateMachine.setState(IS_NEW_LIFE_STATE);
+}
 
 void Hero::startNewLife() {
     setGodMode(true);

@@ -95,7 +95,9 @@ void Hero::keepToLane() {
     body->moveTo(centre);
 }
 
-void Hero::endPush(int code) { stateMachine.performAction(code == 0 ? END_INPUT_ACTION : CANT_PUSH_ACTION); }
+void Hero::endPush(int code) {
+    stateMachine.performAction(code == 0 ? END_INPUT_ACTION : CANT_PUSH_ACTION);
+}
 
 void Hero::startPushEnd() {
     const int pastEdge = isHorDirection(DIRECTION) ? getTileXDiff() : getTileYDiff();

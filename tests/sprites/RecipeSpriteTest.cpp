@@ -49,9 +49,9 @@ int framesOfOneRun(GameMovieClip& clip) {
 }
 
 TEST_F(Sprites, EveryKindPlaysOnItsClockAndLeavesNothingThere) {
-    const std::set throughFreeze{Kind::GachaBallHudSprite,     Kind::World1HudSprite,    Kind::World2HudSprite,
-                                 Kind::World3HudSprite,        Kind::World4HudSprite,    Kind::BossLifeHudSprite,
-                                 Kind::ImpactParticleSprite,   Kind::DustParticleSprite, Kind::PointParticleSprite,
+    const std::set throughFreeze{Kind::GachaBallHudSprite,      Kind::World1HudSprite,     Kind::World2HudSprite,
+                                 Kind::World3HudSprite,         Kind::World4HudSprite,     Kind::BossLifeHudSprite,
+                                 Kind::ImpactParticleSprite,    Kind::DustParticleSprite,  Kind::PointParticleSprite,
                                  Kind::ExtraLifeParticleSprite, Kind::RecordParticleSprite};
     for (int number = 0; number < kSpriteKindCount; ++number) {
         SCOPED_TRACE(number);

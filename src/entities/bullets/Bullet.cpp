@@ -104,9 +104,13 @@ void Bullet::applyKind() {
     if (is(Boss4BulletSprite)) aimAtHero();
 }
 
-bool Bullet::is(SpriteKind look) const { return sprite && traits->look == look; }
+bool Bullet::is(SpriteKind look) const {
+    return sprite && traits->look == look;
+}
 
-bool Bullet::isFireBullet() const { return sprite && traits->isFire; }
+bool Bullet::isFireBullet() const {
+    return sprite && traits->isFire;
+}
 
 void Bullet::aimAtHero() {
     const double angle = std::atan2(level.hero->getMidYPos() - yPos, level.hero->getMidXPos() - xPos);
@@ -177,7 +181,8 @@ void Bullet::landAtTarget() {
     level.camera->shake();
     level.particlesManager->createDust(xPos, yPos, kLandingDustRadius);
     level.particlesManager->pushParticle(makeSprite(Boss4BulletImpactParticleSprite), xPos, yPos, 0, 0, 0);
-    if (foo3 > 0) level.blocksManager->createSkullBlockAt(getTileX() * Utils::TILE_WIDTH, getTileY() * Utils::TILE_HEIGHT);
+    if (foo3 > 0)
+        level.blocksManager->createSkullBlockAt(getTileX() * Utils::TILE_WIDTH, getTileY() * Utils::TILE_HEIGHT);
 }
 
 void Bullet::bounceOffWalls() {
@@ -206,7 +211,9 @@ void Bullet::bulletToLevelCollisionDetection() {
     if (!traits->passesWalls) level.levelPhysics->collisionDetectionMap(*this);
 }
 
-void Bullet::wallCollision() { impact(); }
+void Bullet::wallCollision() {
+    impact();
+}
 
 void Bullet::updateScreenPosition(const ScreenCamera& camera) {
     Entity::updateScreenPosition(camera);

@@ -28,7 +28,9 @@ constexpr double kPicturesPerPixel = 0.25;
 constexpr double kScareDistance = 24;
 constexpr int kScaredFrames = 30;
 
-double peckPause() { return chance() * 0.5 + 0.5; }
+double peckPause() {
+    return chance() * 0.5 + 0.5;
+}
 
 }  // namespace
 
@@ -109,7 +111,9 @@ void ChickenNPC::wallCollision() {
     turnAtRandom();
 }
 
-void ChickenNPC::turnAtRandom() { Entity::changeDirection(toInt(chance() * 4)); }
+void ChickenNPC::turnAtRandom() {
+    Entity::changeDirection(toInt(chance() * 4));
+}
 
 bool ChickenNPC::sharesTileWithVillager() const {
     return std::ranges::any_of(level.npcsManager->npcs, [this](const auto& other) {

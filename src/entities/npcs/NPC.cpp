@@ -40,12 +40,14 @@ NPC::NPC(Level& owner, double x, double y, int direction, int talkId, std::uniqu
 NPC::~NPC() = default;
 
 void NPC::initGeometry() {
-    body = std::make_unique<platform::Body>(
-        *Utils::m_world, platform::BodyDefinition{.shape = platform::BodyShape::circle(kBodyRadius),
-                                                  .position = {getMidXPos(), getMidYPos()}});
+    body = std::make_unique<platform::Body>(*Utils::m_world,
+                                            platform::BodyDefinition{.shape = platform::BodyShape::circle(kBodyRadius),
+                                                                     .position = {getMidXPos(), getMidYPos()}});
 }
 
-void NPC::markTileSolid() { level.levelData->setTileValueAt(x_t, y_t, LevelData::TILE_SOLID); }
+void NPC::markTileSolid() {
+    level.levelData->setTileValueAt(x_t, y_t, LevelData::TILE_SOLID);
+}
 
 void NPC::castShadow() {
     setShadow(getShadowName());
@@ -91,7 +93,9 @@ platform::Handle<Dialog> NPC::say(const std::string& key) {
     return level.hud->dialogsManager.createBalloonOn(StringsManager::GetString(key), *this);
 }
 
-platform::Rect NPC::getOuterAABB() const { return placed(kLeaveBox); }
+platform::Rect NPC::getOuterAABB() const {
+    return placed(kLeaveBox);
+}
 
 bool NPC::isHeroClose() const {
     return std::abs(level.hero->getMidXPos() - getMidXPos()) < kCloseAcross &&

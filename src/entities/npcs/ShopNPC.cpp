@@ -64,4 +64,6 @@ void ShopNPC::updateWelcome() {
     welcomeDialog = say("shop_3");
 }
 
-void ShopNPC::heroInteractionStart() { dialog = say("npc_acorn_" + std::to_string(stringId)); }
+void ShopNPC::heroInteractionStart() {
+    dialog = say("npc_acorn_" + std::to_string(stringId));
+}

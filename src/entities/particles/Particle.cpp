@@ -72,4 +72,6 @@ void Particle::updateScreenPosition(const ScreenCamera& camera) {
     sprite->updateScreenPosition();
 }
 
-void Particle::removeSprite() { sprite.reset(); }
+void Particle::removeSprite() {
+    sprite.reset();
+}

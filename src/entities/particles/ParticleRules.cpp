@@ -36,7 +36,9 @@ constexpr double kGlyphThrust = 2;
 constexpr double kGlyphRestHeight = 7;
 constexpr double kGlyphExitMargin = 48;
 
-GameMovieClip& clipOf(const Particle& particle) { return particle.sprite->gfxHandleClip(); }
+GameMovieClip& clipOf(const Particle& particle) {
+    return particle.sprite->gfxHandleClip();
+}
 
 void blinkOut(Particle& particle, Blink blink) {
     if (++particle.counter2 < blink.period) return;

@@ -27,10 +27,14 @@ constexpr int kLoneSparkle = -100;
 constexpr double kDropletMargin = 32;
 
 /// Emitters aim by an angle: 0 points down the screen, and a quarter turn points right.
-platform::Point toward(double angle, double length) { return {length * std::sin(angle), length * std::cos(angle)}; }
+platform::Point toward(double angle, double length) {
+    return {length * std::sin(angle), length * std::cos(angle)};
+}
 
 /// The eighth glyph is the narrow one: a 7, or the exclamation mark.
-int glyphWidth(char glyph) { return glyph == '7' ? 4 : 8; }
+int glyphWidth(char glyph) {
+    return glyph == '7' ? 4 : 8;
+}
 
 SpriteKind sparkleOf(std::string_view colour) {
     if (colour == "yellow") return SpriteKind::YellowSparkleParticleSprite;
@@ -47,7 +51,9 @@ void advance(std::vector<Particle>& particles, void (Particle::*step)()) {
     }
 }
 
-void sendToBack(const Particle& particle) { particle.container.addChildAt(*particle.sprite, 0); }
+void sendToBack(const Particle& particle) {
+    particle.container.addChildAt(*particle.sprite, 0);
+}
 
 }  // namespace
 
@@ -78,7 +84,9 @@ void ParticlesManager::update() {
     advance(particles, &Particle::update);
 }
 
-void ParticlesManager::updateFreeze() { advance(particles, &Particle::updateFreeze); }
+void ParticlesManager::updateFreeze() {
+    advance(particles, &Particle::updateFreeze);
+}
 
 void ParticlesManager::updateScreenPositions(const ScreenCamera& camera) {
     for (Particle& particle : particles) {

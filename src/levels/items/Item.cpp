@@ -27,7 +27,9 @@ constexpr double kInnerScreenMargin = -8;
 
 }  // namespace
 
-Item::Item(Level& owner, double x, double y) : Entity(owner, x, y, 0) { aabb = kPickUpBox; }
+Item::Item(Level& owner, double x, double y) : Entity(owner, x, y, 0) {
+    aabb = kPickUpBox;
+}
 
 void Item::dropIn(std::unique_ptr<GameSprite> picture) {
     setSprite(std::move(picture));
@@ -115,24 +117,34 @@ void Item::updateScreenPosition(const ScreenCamera& camera) {
     shadow->visible = !IS_IN_WATER;
 }
 
-bool Item::isInsideInnerScreen() const { return isInView(kInnerScreenMargin); }
+bool Item::isInsideInnerScreen() const {
+    return isInView(kInnerScreenMargin);
+}
 
-bool Item::isTouchedByHero() const { return getAABB().intersects(level.hero->getAABB()); }
+bool Item::isTouchedByHero() const {
+    return getAABB().intersects(level.hero->getAABB());
+}
 
 void Item::checkEntitiesCollision() {
     if (isTouchedByHero()) pickUp();
 }
 
-bool Item::blockToItemCollisionDetection(const Entity& block) const { return getAABB().intersects(block.getAABB()); }
+bool Item::blockToItemCollisionDetection(const Entity& block) const {
+    return getAABB().intersects(block.getAABB());
+}
 
-void Item::blockToItemCollision(const Entity& /*block*/) { pickUp(); }
+void Item::blockToItemCollision(const Entity& /*block*/) {
+    pickUp();
+}
 
 void Item::pickUp() {
     SoundSystem::PlaySound("coin");
     collected();
 }
 
-void Item::collected() { stateMachine.performAction(COLLECTED_ACTION); }
+void Item::collected() {
+    stateMachine.performAction(COLLECTED_ACTION);
+}
 
 bool Item::isCollected() const {
     return stateMachine.isAnyOf(IS_COLLECTED_STATE, IS_DEAD_STATE);
@@ -143,10 +155,14 @@ void Item::sparkle() {
     SoundSystem::PlaySound("coin");
 }
 
-void Item::resetDisappearCounter() { stateMachine.setState(IS_APPEARING_STATE); }
+void Item::resetDisappearCounter() {
+    stateMachine.setState(IS_APPEARING_STATE);
+}
 
 void Item::setDisappear() {
     if (!isCollected()) stateMachine.setState(IS_DISAPPEARING_STATE);
 }
 
-void Item::setLevelCompleteCounter() { disappear_counter_1 = kBlinkingFrames; }
+void Item::setLevelCompleteCounter() {
+    disappear_counter_1 = kBlinkingFrames;
+}

@@ -85,7 +85,9 @@ void ItemsManager::update() {
     tickCountdown();
 }
 
-void ItemsManager::updateFreeze() { tickBlinkClock(); }
+void ItemsManager::updateFreeze() {
+    tickBlinkClock();
+}
 
 void ItemsManager::updateScreenPositions(const ScreenCamera& camera) {
     forEachItem([&](Item& item) { item.updateScreenPosition(camera); });

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 constexpr Action OPEN_CHEST_REQUEST_ACTION{"OPEN_CHEST_REQUEST_ACTION"};
 
 constexpr std::array kGleamPauses{100, 5, 100};
@@ -38,7 +37,11 @@ int& stockOf(int slotIndex) {
 }  // namespace
 
 MarketItem::MarketItem(Level& owner, double x, double y, int slotIndex, bool inChest)
-    : Item(owner, x, y), SLOT_INDEX(slotIndex), ITEM_INDEX(stockOf(slotIndex)), IS_CHEST_ITEM(inChest), gold_sin_1(kPi / 2) {
+    : Item(owner, x, y),
+      SLOT_INDEX(slotIndex),
+      ITEM_INDEX(stockOf(slotIndex)),
+      IS_CHEST_ITEM(inChest),
+      gold_sin_1(kPi / 2) {
     kind = "MarketItem";
     if (inChest) closeInChest();
     sprite = makeSprite(SpriteKind::MarketItemSprite);
@@ -114,9 +117,9 @@ void MarketItem::closeInChest() {
     markTile(LevelData::TILE_SOLID, LevelData::SPECIAL_CHEST);
     chestSprite = makeSprite(SpriteKind::ChestItemSprite);
     Utils::world->addChild(*chestSprite);
-    body = std::make_unique<platform::Body>(
-        *Utils::m_world, platform::BodyDefinition{.shape = platform::BodyShape::circle(kChestRadius),
-                                                  .position = {getMidXPos(), getMidYPos()}});
+    body = std::make_unique<platform::Body>(*Utils::m_world,
+                                            platform::BodyDefinition{.shape = platform::BodyShape::circle(kChestRadius),
+                                                                     .position = {getMidXPos(), getMidYPos()}});
 }
 
 void MarketItem::markTile(int value, int specialValue) {

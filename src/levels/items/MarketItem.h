@@ -39,7 +39,7 @@ private:
 
     std::unique_ptr<GameSprite> chestSprite;
     std::unique_ptr<platform::Body> body;
-    int glitter_var_1 = 0;  ///< Frames until the next gleam.
+    int glitter_var_1 = 0;          ///< Frames until the next gleam.
     std::size_t glitter_var_2 = 0;  ///< Which pause comes next.
-    double gold_sin_1;      ///< The phase of the gleam.
+    double gold_sin_1;              ///< The phase of the gleam.
 };

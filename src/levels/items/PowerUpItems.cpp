@@ -17,16 +17,28 @@ constexpr std::array kRareLuck{32, 44, 45, 46, 47, 43, 52, 49, 55};
 
 using Ids = std::span<const int>;
 
-int pickFrom(Ids ids) { return ids[Utils::RandomIndex(ids.size())]; }
+int pickFrom(Ids ids) {
+    return ids[Utils::RandomIndex(ids.size())];
+}
 
-bool isIn(Ids ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+bool isIn(Ids ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 }  // namespace
 
-int PowerUpItems::GetRandomHealthItem(bool rare) { return rare ? pickFrom(kRareHealth) : pickFrom(kCommonHealth); }
+int PowerUpItems::GetRandomHealthItem(bool rare) {
+    return rare ? pickFrom(kRareHealth) : pickFrom(kCommonHealth);
+}
 
-int PowerUpItems::GetRandomAttackItem(bool rare) { return rare ? pickFrom(kRareAttack) : pickFrom(kCommonAttack); }
+int PowerUpItems::GetRandomAttackItem(bool rare) {
+    return rare ? pickFrom(kRareAttack) : pickFrom(kCommonAttack);
+}
 
-int PowerUpItems::GetRandomLuckyItem(bool rare) { return rare ? pickFrom(kRareLuck) : pickFrom(kCommonLuck); }
+int PowerUpItems::GetRandomLuckyItem(bool rare) {
+    return rare ? pickFrom(kRareLuck) : pickFrom(kCommonLuck);
+}
 
-bool PowerUpItems::IsRare(int id) { return isIn(kRareAttack, id) || isIn(kRareHealth, id) || isIn(kRareLuck, id); }
+bool PowerUpItems::IsRare(int id) {
+    return isIn(kRareAttack, id) || isIn(kRareHealth, id) || isIn(kRareLuck, id);
+}
