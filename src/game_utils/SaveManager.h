@@ -7,7 +7,7 @@
 class SaveManager {
 public:
     static constexpr const char* dataName = "tumblewick_005.json";
-    static inline SaveData LocalData;
+    static inline SaveData LocalData{0};
 
     /// Reads the save, or starts a new one, and hands the player's settings to Utils.
     static void Init();

@@ -1,0 +1,9 @@
+#include "game_utils/GameSlot.h"
+
+GameSlot::GameSlot(platform::Date now) : gameDate1(platform::fromLocalTime({1986, 12, 19, 1, 20})), gameDate2(now) {
+    levelTime.fill(-1);
+    levelUnlocked[0] = 1;
+    levelSeqUnlocked[0] = 1;
+    heroUnlocked[0] = 1;
+    gameVariables[VARIABLE_CUTSCENE_INDEX] = 1;  // The first world is open from the start, and needs no reveal.
+}
