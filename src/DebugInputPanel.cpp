@@ -26,7 +26,8 @@ double sliderRowY(int index) {
     return 80 + 16 * index;
 }
 
-DeviceText& addText(platform::Container& parent, platform::Point spot, int size = 12, platform::Color color = platform::kWhite) {
+DeviceText& addText(platform::Container& parent, platform::Point spot, int size = 12,
+                    platform::Color color = platform::kWhite) {
     auto& text = parent.emplaceChild<DeviceText>(platform::DeviceFont{"Arial", size, color});
     text.setPosition(spot.x, spot.y);
     text.touchable = false;
@@ -73,7 +74,8 @@ DebugInputPanel::DebugInputPanel(platform::Stage& stage) : stage_(stage) {
         auto& handle = emplaceChild<Quad>(8, 8, kHandleColor);
         handle.setPosition(kHandleLeft + kTrackLength / 2, rowY + 6);
         handle.name = "cursor_" + std::to_string(i + 1);
-        sliders_[i] = {&handle, &emplaceChild<Field>(platform::Point{208, rowY}, 48, "1"), &addText(*this, {264, rowY})};
+        sliders_[i] = {&handle, &emplaceChild<Field>(platform::Point{208, rowY}, 48, "1"),
+                       &addText(*this, {264, rowY})};
     }
     typing_ = stage.textTyped.connect([this](std::string_view text) { type(text, false); });
     erasing_ = stage.keyDown.connect([this](platform::Key key) { type("", key == platform::Key::Backspace); });

@@ -94,7 +94,9 @@ struct Mixing {
     bool fadeInMusicFlag = false;
 } mixing;
 
-platform::Audio& audio() { return Utils::runtime->audio; }
+platform::Audio& audio() {
+    return Utils::runtime->audio;
+}
 
 void setMusicVolume(double volume) {
     mixing.musicVolume = volume;
@@ -103,7 +105,8 @@ void setMusicVolume(double volume) {
 
 const Effect* findEffect(std::string_view name) {
     if (name.empty()) return nullptr;
-    const Effect* row = std::ranges::find_if(kEffects, [&](const Effect& effect) { return std::ranges::count(effect.names, name) > 0; });
+    const Effect* row = std::ranges::find_if(
+        kEffects, [&](const Effect& effect) { return std::ranges::count(effect.names, name) > 0; });
     return row == std::end(kEffects) ? nullptr : row;
 }
 
@@ -155,7 +158,9 @@ void SoundSystem::PlaySound(std::string_view soundName) {
     effectStarted.emit(soundName);
 }
 
-void SoundSystem::StopSound() { audio().stopLastEffect(); }
+void SoundSystem::StopSound() {
+    audio().stopLastEffect();
+}
 
 void SoundSystem::StopAll() {
     audio().stopEffects();
@@ -170,10 +175,13 @@ void SoundSystem::PlayMusic(std::string_view musicName, int time, bool forced, b
     setMusicVolume(fadeIn ? 0 : MUSIC_VOLUME);
     LastMusicName = std::string(musicName);
     const Track* track = std::ranges::find(kTracks, LastMusicName, &Track::name);
-    if (track != std::end(kTracks)) audio().playMusic(mixing.loaded[track->asset], track->loops, std::max(time, 0) / 1000.0);
+    if (track != std::end(kTracks))
+        audio().playMusic(mixing.loaded[track->asset], track->loops, std::max(time, 0) / 1000.0);
 }
 
-void SoundSystem::PlayLastMusic(bool force) { PlayMusic(LastMusicName, -1, force); }
+void SoundSystem::PlayLastMusic(bool force) {
+    PlayMusic(LastMusicName, -1, force);
+}
 
 void SoundSystem::StopMusic(bool instant, bool keepName) {
     if (!keepName) LastMusicName.clear();

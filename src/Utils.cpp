@@ -77,12 +77,14 @@ void Utils::ItemCollected(int index) {
 }
 
 void Utils::SetNewGame() {
-    for (int draws = GameSlot::VARIABLE_GACHA_TOTAL_AMOUNT; draws <= GameSlot::VARIABLE_GACHA_15; ++draws) Variable(draws) = 0;
+    for (int draws = GameSlot::VARIABLE_GACHA_TOTAL_AMOUNT; draws <= GameSlot::VARIABLE_GACHA_15; ++draws)
+        Variable(draws) = 0;
     for (const int index :
          {GameSlot::VARIABLE_HURRY_UP_APPEARED, GameSlot::VARIABLE_SKILL_POWER, GameSlot::VARIABLE_SKILL_SPEED,
           GameSlot::VARIABLE_SKILL_MAGIC, GameSlot::VARIABLE_MAGIC_LEVEL, GameSlot::VARIABLE_SKILL_LEVEL,
           GameSlot::VARIABLE_SKILL_EXP, GameSlot::VARIABLE_LEVEL_COMPLETE_WITHOUT_DYING,
-          GameSlot::VARIABLE_DEATHS_SAME_LEVEL, GameSlot::VARIABLE_PLAYER_ITEM_INDEX, GameSlot::VARIABLE_PLAYER_POINTS}) {
+          GameSlot::VARIABLE_DEATHS_SAME_LEVEL, GameSlot::VARIABLE_PLAYER_ITEM_INDEX,
+          GameSlot::VARIABLE_PLAYER_POINTS}) {
         Variable(index) = 0;
     }
     TimerPlayStartedAt = -1;
@@ -126,11 +128,17 @@ void Utils::GameComplete() {
     SaveManager::SaveGameVariables();
 }
 
-void Utils::ClearRunningFlags() { PauseOn = RepeatOn = FreezeOn = IsTutorial = false; }
+void Utils::ClearRunningFlags() {
+    PauseOn = RepeatOn = FreezeOn = IsTutorial = false;
+}
 
-void Utils::StartTimer() { TimerPlayStartedAt = uptime(); }
+void Utils::StartTimer() {
+    TimerPlayStartedAt = uptime();
+}
 
-std::int64_t Utils::StopTimer() { return uptime() - TimerPlayStartedAt; }
+std::int64_t Utils::StopTimer() {
+    return uptime() - TimerPlayStartedAt;
+}
 
 int Utils::GetLevelTimeSeconds() {
     return TimerPlayStartedAt < 0 ? -1 : static_cast<int>((uptime() - TimerPlayStartedAt) / 1000);

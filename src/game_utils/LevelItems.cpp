@@ -5,5 +5,6 @@
 
 void LevelItems::TraceInventory() {
     const auto& inventory = Utils::Slot.playerInventory;
-    platform::logLine("bells: " + std::to_string(inventory[ITEM_BELL]) + ", keys: " + std::to_string(inventory[ITEM_KEY]));
+    platform::logLine("bells: " + std::to_string(inventory[ITEM_BELL]) +
+                      ", keys: " + std::to_string(inventory[ITEM_KEY]));
 }

@@ -39,18 +39,26 @@ void SaveManager::Init() {
     Save();
 }
 
-void SaveManager::LoadSlot() { Utils::Slot = StoredSlot(); }
+void SaveManager::LoadSlot() {
+    Utils::Slot = StoredSlot();
+}
 
-GameSlot& SaveManager::StoredSlot() { return LocalData.slot[Utils::CurrentSlot]; }
+GameSlot& SaveManager::StoredSlot() {
+    return LocalData.slot[Utils::CurrentSlot];
+}
 
-void SaveManager::Save() { Utils::runtime->storage.store(dataName, LocalData.toJson()); }
+void SaveManager::Save() {
+    Utils::runtime->storage.store(dataName, LocalData.toJson());
+}
 
 void SaveManager::SaveSlot() {
     StoredSlot() = Utils::Slot;
     Save();
 }
 
-void SaveManager::SaveGameVariables() { saveField(&GameSlot::gameVariables); }
+void SaveManager::SaveGameVariables() {
+    saveField(&GameSlot::gameVariables);
+}
 
 void SaveManager::SaveDate1() {
     Utils::Slot.gameDate1 = now();
@@ -62,15 +70,22 @@ void SaveManager::SaveDate2() {
     saveField(&GameSlot::gameDate2);
 }
 
-void SaveManager::SavePages() { saveField(&GameSlot::levelTime); }
-
-void SaveManager::SaveItems() { saveField(&GameSlot::playerInventory); }
-
-void SaveManager::SaveMarketVariables() {
-    saveVariables({GameSlot::VARIABLE_MARKET_ITEM_0, GameSlot::VARIABLE_MARKET_ITEM_1, GameSlot::VARIABLE_MARKET_ITEM_2});
+void SaveManager::SavePages() {
+    saveField(&GameSlot::levelTime);
 }
 
-void SaveManager::SaveControls() { saveVariables({GameSlot::VARIABLE_CONTROL_TYPE}); }
+void SaveManager::SaveItems() {
+    saveField(&GameSlot::playerInventory);
+}
+
+void SaveManager::SaveMarketVariables() {
+    saveVariables(
+        {GameSlot::VARIABLE_MARKET_ITEM_0, GameSlot::VARIABLE_MARKET_ITEM_1, GameSlot::VARIABLE_MARKET_ITEM_2});
+}
+
+void SaveManager::SaveControls() {
+    saveVariables({GameSlot::VARIABLE_CONTROL_TYPE});
+}
 
 void SaveManager::Reset() {
     constexpr int kEntriesCleared = 32;  // The later ones hold choices and counts that outlast a reset.

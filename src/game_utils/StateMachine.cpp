@@ -10,7 +10,8 @@ void StateMachine::setRule(State from, Action action, State to) {
 }
 
 void StateMachine::setFunctionToState(State state, std::function<void()> entry) {
-    if (std::ranges::find(entries_, state, &Entry::state) == entries_.end()) entries_.push_back({state, std::move(entry)});
+    if (std::ranges::find(entries_, state, &Entry::state) == entries_.end())
+        entries_.push_back({state, std::move(entry)});
 }
 
 void StateMachine::performAction(Action action) {

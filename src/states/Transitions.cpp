@@ -75,11 +75,17 @@ const ScreenRow& rowOf(Kind kind) {
 
 }  // namespace
 
-std::string_view nameOf(ScreenKind kind) { return rowOf(kind).name; }
+std::string_view nameOf(ScreenKind kind) {
+    return rowOf(kind).name;
+}
 
-std::string_view musicOf(ScreenKind kind) { return rowOf(kind).music; }
+std::string_view musicOf(ScreenKind kind) {
+    return rowOf(kind).music;
+}
 
-std::unique_ptr<Screen> makeScreen(ScreenKind kind) { return rowOf(kind).make(); }
+std::unique_ptr<Screen> makeScreen(ScreenKind kind) {
+    return rowOf(kind).make();
+}
 
 const Transition& transitionFrom(const Screen& screen) {
     for (const Transition& row : kTransitions) {

@@ -39,6 +39,8 @@ public:
     /// Presses and releases a key.
     void press(platform::Key key);
     void back() { press(platform::Key::Back); }
+    void background() { runtime_->setActive(false); }
+    void foreground() { runtime_->setActive(true); }
 
     /// Ends the application and starts it again on the same data folder.
     void relaunch();

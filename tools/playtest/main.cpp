@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr const char* kDescription = R"(Runs Tumblewick without a window. Reads one command a line; answers each with a line of JSON.
+constexpr const char* kDescription =
+    R"(Runs Tumblewick without a window. Reads one command a line; answers each with a line of JSON.
 
   wait N                        run N frames
   down X Y, move X Y, up        the finger, in window pixels

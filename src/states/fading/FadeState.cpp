@@ -11,7 +11,8 @@ constexpr double kAlphaStep = 0.2;
 
 }  // namespace
 
-FadeState::FadeState(const FadeStyle& style) : style_(style), fader(TextureManager::hudTextureAtlas.getTexture(style.picture)) {
+FadeState::FadeState(const FadeStyle& style)
+    : style_(style), fader(TextureManager::hudTextureAtlas.getTexture(style.picture)) {
     container.setScale(Utils::GFX_SCALE);
     container.addChild(fader);
     fader.setWidth(Utils::WIDTH);
