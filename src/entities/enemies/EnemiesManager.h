@@ -36,6 +36,13 @@ public:
         return added;
     }
 
+    template <typename Test>
+    bool anyEnemy(Test test) const {
+        for (const auto& enemy : enemies) {
+            if (enemy && test(*enemy)) return true;
+        }
+        return false;
+    }
     /// Counts hidden, squished and dying enemies too.
     int getEnemiesAlive(bool includeHurryUp = false) const;
     bool hasBoss() const;

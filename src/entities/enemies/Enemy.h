@@ -3,14 +3,11 @@
 #include <span>
 
 #include "entities/BrainEntity.h"
+#include "platform/display/DisplayObject.h"
 
 class Block;
 class Bullet;
 class Hero;
-
-namespace platform {
-class DisplayObject;
-}
 
 /// What every enemy has: energy, a box that hurts the hero, and four ways out of play (hurt, squished, defeated, dead).
 /// Blocks, bullets, the hero and grid collision deal with enemies through this class alone.
@@ -29,11 +26,10 @@ public:
     void defeated() override;
     void blockWentOutside() override { dead = true; }
     /// Every neighbouring tile is closed or holds spikes.
-    bool isStuck(bool innerOnly = false) const override;
+    bool isStuck(bool innerOnly = false) const override { return isWalledIn(1, innerOnly); }
 
     bool isIn(State state) const { return stateMachine.currentState == state; }
     virtual bool isBoss() const { return false; }
-    bool isMinionAllowedToDie() const { return true; }
     platform::Rect getRedAABB() const { return placed(redAABB); }
     /// Special tile values that grid collision treats as walls for this enemy, on top of the usual ones.
     virtual std::span<const int> getWallCollisonTiles() const { return {}; }
@@ -54,6 +50,8 @@ public:
     void setOppositeDirection() { changeDirection(getOppositeDirection()); }
     /// Gives the picture an ordinary place in the depth sort.
     void assignRandomName();
+    /// Plays a sound only if the enemy is well inside the view.
+    void playSoundInView(std::string_view sound) const;
 
     double energy = 2;
     platform::Rect redAABB{6, 2, 12, 12};  ///< Hurts the hero; relative to the position.
@@ -62,6 +60,8 @@ public:
     bool IS_ALLOWED_TO_ENTER_WATER = false;
 
 protected:
+    static constexpr platform::ColorFilter kRedFlash{.brightness = 1, .tint = 0xFF0000};
+
     virtual void hurtAnimation();
     virtual void squishedAnimation();
     virtual void defeatedAnimation();
@@ -79,19 +79,19 @@ protected:
     /// The same, whatever lies between.
     bool isHeroInLine(int direction, int range) const;
     bool isHeroInsideInnerArea() const;
+    /// The tile is free and holds no spikes.
     bool isOpenGround(int ahead, int toDx, bool innerOnly) const;
+    bool isWalledIn(int distance, bool innerOnly) const;
     /// Turns along the axis on which the hero is further away; ties go to the vertical.
     void faceHero(int whenOnTopOfIt);
-    /// Faces the hero if the enemy, which is in the air, is lined up with the grid and in a place to do so.
+    /// Counts one frame of a flight in `counter_1`. After a second it faces the hero at the next tile and answers true.
     bool reAimInFlight();
     bool isAlignedAlongFacing() const;
 
-    void playSoundInView(std::string_view sound) const;
     void resetCounters() { counter_1 = counter_2 = counter_3 = 0; }
     void toggleVisibility();
     /// A name for the depth sort that puts `picture` among the other enemies.
     void assignRandomNameTo(platform::DisplayObject& picture) const;
-    static void tintRed(platform::DisplayObject& picture);
 
     int tint_counter = 0;  ///< Frames left of the red flash.
 
