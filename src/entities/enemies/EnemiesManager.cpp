@@ -178,7 +178,8 @@ void EnemiesManager::updateSpeedMultipliers() {
 void EnemiesManager::updateHurryUpTimer() {
     int& time = Utils::Variable(GameSlot::VARIABLE_HURRY_UP_TIME);
     if (Utils::Variable(GameSlot::VARIABLE_TUTORIAL) == 0) time = kHurryUpFrames;
-    if (Utils::Variable(GameSlot::VARIABLE_HURRY_UP_APPEARED) != 0 || !level.isPlaying() || !level.LEVEL_STARTED) return;
+    if (Utils::Variable(GameSlot::VARIABLE_HURRY_UP_APPEARED) != 0 || !level.isPlaying() || !level.LEVEL_STARTED)
+        return;
 
     time = std::max(time, 0);
     if (time == 1) {

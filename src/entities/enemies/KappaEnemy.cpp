@@ -5,9 +5,11 @@
 #include "levels/LevelData.h"
 
 KappaEnemy::KappaEnemy(Level& owner, double x, double y, int direction)
-    : ShooterEnemy(
-          owner, x, y, direction, EnemyTable::KappaEnemy,
-          {.bullet = SpriteKind::EnemyWaterBulletSprite, .sound = "water_bullet", .heardFromAfar = true, .frames = 78}) {}
+    : ShooterEnemy(owner, x, y, direction, EnemyTable::KappaEnemy,
+                   {.bullet = SpriteKind::EnemyWaterBulletSprite,
+                    .sound = "water_bullet",
+                    .heardFromAfar = true,
+                    .frames = 78}) {}
 
 bool KappaEnemy::isHeroOutsideArea() const {
     const int column = level.hero->getTileMidX();
