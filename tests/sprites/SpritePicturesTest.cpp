@@ -47,8 +47,7 @@ private:
 };
 
 bool hasOwnDuration(const GameMovieClip& clip, int frame) {
-    return std::ranges::none_of(std::array{12.0, 20.0, 24.0},
-                                [&](double fps) { return clip.frameDuration(frame) == 1 / fps; });
+    return clip.frameDuration(frame) != 1.0 / 12 && clip.frameDuration(frame) != 1.0 / 24;
 }
 
 // A spare frame lengthens a clip, and with it a hurt, a step or a wait that the game times by that clip.
