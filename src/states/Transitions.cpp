@@ -5,6 +5,7 @@
 #include <string>
 
 #include "states/FooState.h"
+#include "states/LevelState.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr ScreenRow kScreens[] = {
     {Kind::LevelSelectionState, "LevelSelectionState", "menu", make<Blank<Kind::LevelSelectionState>>},
     {Kind::GachaponState, "GachaponState", "menu", make<Blank<Kind::GachaponState>>},
     {Kind::WizardSelectionState, "WizardSelectionState", "menu", make<Blank<Kind::WizardSelectionState>>},
-    {Kind::LevelState, "LevelState", "", make<Blank<Kind::LevelState>>},  // The level starts its world's music itself.
+    {Kind::LevelState, "LevelState", "", make<LevelState>},  // The level starts its world's music itself.
 };
 
 constexpr int kAnyChoice = -2;

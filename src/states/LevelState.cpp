@@ -1,0 +1,175 @@
+#include "states/LevelState.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "Game.h"
+#include "SoundSystem.h"
+#include "Utils.h"
+#include "game_utils/LevelItems.h"
+#include "game_utils/SaveManager.h"
+#include "game_utils/ServiceIds.h"
+#include "interfaces/panels/PausePanel.h"
+#include "levels/Level.h"
+#include "levels/ScriptsManager.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+constexpr Action END_ACTION{"END_ACTION"};
+constexpr Action PAUSE_ACTION{"PAUSE_ACTION"};
+constexpr Action QUIT_ACTION{"QUIT_ACTION"};
+constexpr Action REPEAT_ACTION{"REPEAT_ACTION"};
+constexpr Action LEVEL_WON_ACTION{"LEVEL_WON_ACTION"};
+
+platform::MapFile currentMap(const Game& game) {
+    const int world = Utils::Variable(GameSlot::VARIABLE_WORLD);
+    const auto custom = game.customMaps.find(GameSlot::levelIndex(world, Utils::CurrentLevel));
+    return custom != game.customMaps.end() ? custom->second : LevelState::getLevelMap(world, Utils::CurrentLevel);
+}
+
+/// Counts from a save stop at the top of their range rather than overflow.
+void increase(int& count, int amount = 1) {
+    count = toInt(static_cast<double>(count) + amount);
+}
+
+}  // namespace
+
+LevelState::LevelState() : Screen(ScreenKind::LevelState) {
+    defineStates();
+}
+
+LevelState::~LevelState() = default;
+
+platform::MapFile LevelState::getLevelMap(int worldIndex, int levelNumber) {
+    const bool exists = worldIndex >= 0 && worldIndex <= Utils::MAX_WORLD && levelNumber >= 1 &&
+                        levelNumber <= GameSlot::LEVELS_PER_WORLD;
+    if (!exists) return getLevelMap(0, 1);
+    return platform::MapFile::loadAsset("Map" + std::to_string(worldIndex + 1) + "_" + std::to_string(levelNumber));
+}
+
+void LevelState::defineStates() {
+    stateMachine.setRule(IS_UPDATING_STATE, PAUSE_ACTION, IS_PAUSED_STATE);
+    stateMachine.setRule(IS_PAUSED_STATE, END_ACTION, IS_UPDATING_STATE);
+    stateMachine.setRule(IS_PAUSED_STATE, QUIT_ACTION, IS_EXITING_STATE);
+    stateMachine.setRule(IS_UPDATING_STATE, REPEAT_ACTION, IS_EXITING_STATE);
+    stateMachine.setRule(IS_UPDATING_STATE, LEVEL_WON_ACTION, IS_LEVEL_WON_STATE);
+    stateMachine.setRule(IS_LEVEL_WON_STATE, END_ACTION, IS_EXITING_STATE);
+    stateMachine.setFunctionToState(IS_PAUSED_STATE, [this] { pausePanel->popUp(); });
+    stateMachine.setFunctionToState(IS_EXITING_STATE, [this] { GET_OUT_FLAG = true; });
+}
+
+void LevelState::enterState(Game& game) {
+    try {
+        platform::MapFile map = currentMap(game);
+        ScriptsManager::checkPlayable(map);
+        startAttempt(std::move(map));
+    } catch (const platform::MapError& error) {
+        mapError = error.what();
+        platform::logLine(mapError);
+        choice = kLevelSelection;
+        stateMachine.setState(IS_EXITING_STATE);
+    }
+}
+
+void LevelState::startAttempt(platform::MapFile map) {
+    increase(Utils::Variable(GameSlot::VARIABLE_NUMBER_OF_PLAYS));
+    // The hero's stats follow the selector's page, which may have been left on a world that is still locked.
+    int& statsWorld = Utils::Variable(GameSlot::VARIABLE_HERO_INDEX);
+    const auto& worldsUnlocked = Utils::Slot.levelSeqUnlocked;
+    if (statsWorld < 0 || statsWorld >= std::ssize(worldsUnlocked) || worldsUnlocked[statsWorld] == 0) statsWorld = 0;
+
+    level = std::make_unique<Level>(std::move(map));
+    level->init();
+    pausePanel = std::make_unique<PausePanel>();
+    stateMachine.setState(IS_UPDATING_STATE);
+    keys_ = Utils::rootStage->keyDown.connect([this](platform::Key key) {
+        if (key == platform::Key::Back) onBackKey();
+    });
+}
+
+void LevelState::updateState(Game&) {
+    if (stateMachine.is(IS_UPDATING_STATE)) {
+        updateRunning();
+    } else if (stateMachine.is(IS_PAUSED_STATE)) {
+        updatePaused();
+    } else if (stateMachine.is(IS_LEVEL_WON_STATE)) {
+        finishWonLevel();
+    } else if (choice != kLevelSelection) {
+        level->update();  // Life goes on under the fade to the next attempt.
+    }
+}
+
+void LevelState::exitState(Game&) {
+    Utils::PauseOn = Utils::RepeatOn = Utils::FreezeOn = false;
+}
+
+void LevelState::updateRunning() {
+    level->update();
+    if (Utils::PauseOn) {
+        stateMachine.performAction(PAUSE_ACTION);
+    } else if (Utils::RepeatOn || level->GAME_OVER_FLAG) {
+        choice = kSameLevel;
+        stateMachine.performAction(REPEAT_ACTION);
+    } else if (level->LEVEL_WON_FLAG) {
+        stateMachine.performAction(LEVEL_WON_ACTION);
+    }
+}
+
+void LevelState::updatePaused() {
+    pausePanel->update();
+    if (!pausePanel->GET_OUT_FLAG) return;
+    if (pausePanel->CONTINUE_FLAG) {
+        pausePanel->hide();
+        Utils::PauseOn = false;
+        stateMachine.performAction(END_ACTION);
+    } else if (pausePanel->QUIT_FLAG) {
+        choice = kLevelSelection;
+        Utils::COME_FROM_LEVEL = true;
+        stateMachine.performAction(QUIT_ACTION);
+    }
+}
+
+void LevelState::finishWonLevel() {
+    submitScore();
+    saveData();
+    choice = kNextLevel;
+    if (++Utils::CurrentLevel > GameSlot::LEVELS_PER_WORLD) {
+        choice = kLevelSelection;
+        Utils::Variable(GameSlot::VARIABLE_WORLD) = std::min(level->worldIndex + 1, Utils::MAX_WORLD);
+        SaveManager::SaveGameVariables();
+    }
+    stateMachine.performAction(END_ACTION);
+}
+
+/// A world's score is the sum of its records as they stood before this win.
+void LevelState::submitScore() const {
+    platform::GameServices& services = Utils::runtime->gameServices;
+    if (!services.isSupported()) return;
+    const int world = std::clamp(level->worldIndex, 0, Utils::MAX_WORLD);
+    const auto records =
+        std::span(Utils::Slot.levelTime).subspan(GameSlot::levelIndex(world, 1), GameSlot::LEVELS_PER_WORLD);
+    if (std::ranges::min(records) < 0) return;
+    services.submitScore(kLeaderboards[world].id, toInt(std::accumulate(records.begin(), records.end(), 0.0)));
+}
+
+void LevelState::saveData() const {
+    GameSlot& slot = Utils::Slot;
+    slot.levelUnlocked.at(level->slotIndex() + 1) = 1;
+    if (level->isStepsRecord()) slot.levelTime.at(level->slotIndex()) = level->LEVEL_STEPS;
+    if (level->levelNumber == GameSlot::LEVELS_PER_WORLD) slot.levelSeqUnlocked.at(level->worldIndex + 1) = 1;
+
+    int& winsSinceCoin = Utils::Variable(GameSlot::VARIABLE_LEVELS_COMPLETED);
+    increase(winsSinceCoin);
+    increase(slot.playerInventory[LevelItems::ITEM_COIN], Utils::PlayerCoins);
+    if (Utils::PlayerCoins > 0) winsSinceCoin = 0;
+    SaveManager::SaveSlot();
+}
+
+void LevelState::onBackKey() {
+    if (stateMachine.is(IS_EXITING_STATE)) return;
+    SoundSystem::PlaySound("select");
+    if (stateMachine.is(IS_UPDATING_STATE)) Utils::CheckPause = true;
+    if (stateMachine.is(IS_PAUSED_STATE)) pausePanel->keyDownPressed();
+}
