@@ -67,7 +67,7 @@ TEST(Bullets, OnlyTheFirstShotThatCanHurtIsSpentOnTheHero) {
 }
 
 TEST(Bullets, TheHerosShotSparesTheHeroAndHitsAnEnemy) {
-    Board board({"@"}, {.markers = {characterAt("GhostEnemyScript1", 3, 5)}});
+    Board board({"@"}, {.markers = {characterAt("GhostScript1", 3, 5)}});
     const double energy = board.enemy().energy;
     board.hero().changeDirection(Entity::LEFT);
     board.hero().shootBullet();
