@@ -71,7 +71,7 @@ void SaveManager::SaveDate2() {
 }
 
 void SaveManager::SavePages() {
-    saveField(&GameSlot::levelTime);
+    saveField(&GameSlot::levelItems);
 }
 
 void SaveManager::SaveItems() {

@@ -19,6 +19,7 @@ public:
     static void SaveGameVariables();
     static void SaveDate1();
     static void SaveDate2();
+    /// Found pages are marked in `levelItems`, well away from the best step counts.
     static void SavePages();
     static void SaveItems();
     static void SaveInventory() { SaveItems(); }

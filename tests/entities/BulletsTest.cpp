@@ -78,8 +78,8 @@ TEST(Bullets, TheHerosShotSparesTheHeroAndHitsAnEnemy) {
 
 TEST(Bullets, AThrownShotLeavesASkullWhereTheHeroStood) {
     Board board{"...@"};
-    const Bullet& shot = board.level().bulletsManager->pushBullet(makeSprite(Boss4BulletSprite), 180, 232,
-                                                                  Entity::DOWN, 2, 1, 180, 132, 1);
+    const Bullet& shot = board.level().bulletsManager->pushBullet(makeSprite(Boss4BulletSprite), 180, 232, Entity::DOWN,
+                                                                  2, 1, 180, 132, 1);
     board.hero().placeAt(96, 120);
     EXPECT_EQ(flightOf(board, shot), 50);
     EXPECT_NE(board.blockAt(7, 5), nullptr);

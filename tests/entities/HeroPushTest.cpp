@@ -48,7 +48,8 @@ TEST(HeroPush, StartsOnlyWhenTheBlockIsMetSquarely) {
 
 TEST(HeroPush, CompletesTheTileFromNinePixelsOnWhereverItStands) {
     // Ten steps are exactly nine pixels: enough going right or down, one step short going left or up.
-    const std::tuple<int, int> cases[] = {{Entity::RIGHT, 10}, {Entity::DOWN, 10}, {Entity::LEFT, 11}, {Entity::UP, 11}};
+    const std::tuple<int, int> cases[] = {
+        {Entity::RIGHT, 10}, {Entity::DOWN, 10}, {Entity::LEFT, 11}, {Entity::UP, 11}};
     for (const auto& [direction, enough] : cases) {
         const Entity::Step way = Entity::stepOf(direction);
         for (int column = 6; column <= 8; ++column) {

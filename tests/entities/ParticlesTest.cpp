@@ -26,17 +26,12 @@ TEST_F(Particles, EachKindLastsItsOwnTime) {
         double delay;
         int frames;
     } cases[] = {
-        {HeroBulletDissolveParticleSprite, 0, 7},
-        {ImpactParticleSprite, 0, 15},
-        {HurtImpactParticleSprite, 0, 25},
-        {YellowSparkleParticleSprite, 15, 35},
-        {BrokenVaseParticleSprite, 10, 32},
-        {WorriedParticleSprite, 0, 61},
-        {ConfettiParticleSprite, 0, 110},
-        {WaterWaveParticleSprite, 0, 14},       // Its clip.
-        {ItemExplosionParticleSprite, 0, 26},   // Its clip, then three flips.
-        {SoulExplosionParticleSprite, 0, 27},   // Its clip, then ten.
-        {GiantExplosionParticleSprite, 0, 18},  // Its clip.
+        {HeroBulletDissolveParticleSprite, 0, 7}, {ImpactParticleSprite, 0, 15},      {HurtImpactParticleSprite, 0, 25},
+        {YellowSparkleParticleSprite, 15, 35},    {BrokenVaseParticleSprite, 10, 32}, {WorriedParticleSprite, 0, 61},
+        {ConfettiParticleSprite, 0, 110},         {WaterWaveParticleSprite, 0, 14},  // Its clip.
+        {ItemExplosionParticleSprite, 0, 26},                                        // Its clip, then three flips.
+        {SoulExplosionParticleSprite, 0, 27},                                        // Its clip, then ten.
+        {GiantExplosionParticleSprite, 0, 18},                                       // Its clip.
     };
     for (const auto& [kind, delay, frames] : cases) {
         EXPECT_EQ(lifetimeOf(pool.pushParticle(makeSprite(kind), 150, 200, 0, 0, 1, delay)), frames)

@@ -16,9 +16,13 @@ namespace {
 
 using Spots = std::vector<std::pair<double, double>>;
 
-ItemsManager& itemsOf(Board& board) { return *board.level().itemsManager; }
+ItemsManager& itemsOf(Board& board) {
+    return *board.level().itemsManager;
+}
 
-int& heldPowerUp() { return Utils::Variable(GameSlot::VARIABLE_PLAYER_ITEM_INDEX); }
+int& heldPowerUp() {
+    return Utils::Variable(GameSlot::VARIABLE_PLAYER_ITEM_INDEX);
+}
 
 Spots spotsOf(Board& board) {
     Spots spots;
