@@ -1,0 +1,98 @@
+#include "game_utils/SaveManager.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "Utils.h"
+#include "game_utils/LevelItems.h"
+#include "playtest/Session.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Saving : testing::Test {
+    void writeSave(const std::string& text) { std::ofstream(path) << text; }
+    static int& coins() { return Utils::Slot.playerInventory[LevelItems::ITEM_COIN]; }
+
+    platform::TemporaryFolder folder;
+    platform::Options options{.dataFolder = folder.path()};
+    std::string path = folder.path() + "/tumblewick_005.json";
+};
+
+TEST_F(Saving, OnlyWhatWasSavedSurvivesARestart) {
+    Session session(options);
+    Utils::Slot.levelTime[3] = 12;
+    SaveManager::SaveSlot();
+    coins() = 7;
+    Utils::Variable(GameSlot::VARIABLE_HERO_SKIN) = 4;
+    SaveManager::LocalData.MusicOn = false;
+    SaveManager::SaveGameVariables();
+
+    session.relaunch();
+    EXPECT_EQ(Utils::Slot.levelTime[3], 12);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_HERO_SKIN), 4);
+    EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_GAME_SESSIONS), 2);
+    EXPECT_FALSE(Utils::MusicOn);
+}
+
+TEST_F(Saving, ShortArraysAndStrayIndicesAreMended) {
+    std::string variables;
+    for (int i = 0; i < 63; ++i) variables += "11,";
+    writeSave(R"({"init":true,"slot":[{"levelTime":[5],"heroUnlocked":[1,true],"gameVariables":[)" + variables + "-1]}]}");
+    const Session session(options);
+    EXPECT_EQ(Utils::Slot.levelTime[0], 5);
+    EXPECT_EQ(Utils::Slot.levelTime[1], -1);
+    EXPECT_EQ(Utils::Slot.heroUnlocked[1], 1);
+    EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_CUTSCENE_INDEX), 1);
+    for (const int index : {GameSlot::VARIABLE_WORLD, GameSlot::VARIABLE_HERO_INDEX, GameSlot::VARIABLE_HERO_SKIN,
+                            GameSlot::VARIABLE_CROSS_PROMOTION_SLOT}) {
+        EXPECT_EQ(Utils::Variable(index), 0) << index;
+    }
+}
+
+TEST_F(Saving, AFileThatIsNoSaveIsSetAsideAndNeverOverwritten) {
+    const std::vector<std::string> broken{"", R"({"init":true,"slot":[{"levelT)", "[1]", R"({"slot":[]})",
+                                          R"({"init":true,"slot":[{"levelTime":"x"}]})", std::string(100000, '[')};
+    for (const std::string& text : broken) {
+        writeSave(text);
+        testing::internal::CaptureStderr();
+        const Session session(options);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("starting fresh"));
+        EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_GAME_SESSIONS), 1);
+    }
+    for (std::size_t i = 0; i < broken.size(); ++i) {
+        EXPECT_EQ(platform::readFile(path + ".unreadable-" + std::to_string(i + 1)), broken[i]);
+    }
+}
+
+TEST_F(Saving, AFullDiskLeavesTheOldSaveAndPlayGoesOn) {
+    Session session(options);
+    const std::string before = platform::readFile(path);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+
+    testing::internal::CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &tight);
+    coins() = 9;
+    SaveManager::SaveSlot();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot save"));
+    EXPECT_EQ(platform::readFile(path), before);
+
+    SaveManager::SaveSlot();
+    session.relaunch();
+    EXPECT_EQ(coins(), 9);
+}
+
+TEST_F(Saving, ASecondCopyOnTheSameFolderIsTurnedAway) {
+    const Session session(options);
+    EXPECT_THAT([&] { platform::Runtime second(options); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/display/Button.h"
+#include "platform/display/DeviceText.h"
+#include "platform/display/DrawList.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::map<char, Color> kInks{{'.', 0x000000}, {'r', 0xFF0000}, {'g', 0x00FF00}, {'b', 0x0000FF}, {'w', 0xFFFFFF}};
+
+/// Dots are transparent.
+Texture picture(const Rows& rows) {
+    Bitmap bitmap(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = Pixel::of(kInks.at(rows[y][x]), rows[y][x] == '.' ? 0 : 255);
+    }
+    return Texture::of(bitmap);
+}
+
+Rows screen(const Stage& stage) {
+    const Bitmap shot = takeScreenshot(stage);
+    Rows rows(shot.height, std::string(shot.width, '?'));
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            for (const auto& [letter, color] : kInks) {
+                if (shot.at(x, y).color() == color) rows[y][x] = letter;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST(Rendering, PlacesAPictureByItsTransform) {
+    const struct {
+        const char* what;
+        void (*arrange)(Image&);
+        Rows expected;
+    } cases[] = {
+        {"pivot", [](Image& i) { i.setPivot(1, 1); }, {"....", ".rg.", ".b..", "...."}},
+        {"mirrored", [](Image& i) { i.scaleX = -1; }, {"....", "....", "gr..", ".b.."}},
+        {"upside down", [](Image& i) { i.scaleY = -1; }, {"..b.", "..rg", "....", "...."}},
+        {"quarter turn", [](Image& i) { i.rotation = std::acos(0); }, {"....", "....", "br..", ".g.."}},
+        {"no width", [](Image& i) { i.scaleX = 0; }, {"....", "....", "....", "...."}},
+        {"sized", [](Image& i) { i.x = 0, i.setWidth(4); }, {"....", "....", "rrgg", "bb.."}},
+        {"masked", [](Image& i) { i.mask = Rect{0, 0, 1, 2}; }, {"....", "....", "..r.", "..b."}},
+        {"tinted", [](Image& i) { i.color = 0x00FFFF; }, {"....", "....", "...g", "..b."}},
+    };
+    for (const auto& [what, arrange, expected] : cases) {
+        Stage stage(4, 4);
+        auto& image = stage.emplaceChild<Image>(picture({"rg", "b."}));
+        image.setPosition(2, 2);
+        arrange(image);
+        EXPECT_EQ(screen(stage), expected) << what;
+    }
+}
+
+TEST(Rendering, ATrimmedPictureKeepsItsPlaceAndSizeAlsoMirrored) {
+    Texture trimmed = picture({"wwwww", "wrgww", "wwwww"});
+    trimmed.region = {1, 1, 2, 1};
+    trimmed.offset = {0, 1};
+    Stage stage(5, 3);
+    auto& image = stage.emplaceChild<Image>(trimmed);
+    EXPECT_EQ(screen(stage), (Rows{".....", "rg...", "....."}));
+    image.scaleX = -1;
+    image.x = 5;
+    EXPECT_EQ(screen(stage), (Rows{".....", "...gr", "....."}));
+    EXPECT_EQ(image.bounds(), (Rect{0, 0, 5, 3}));
+}
+
+TEST(Rendering, FiltersRecolourAWholeSubtreeButNotItsGaps) {
+    Stage stage(4, 1);
+    auto& group = stage.emplaceChild<Container>();
+    group.emplaceChild<Image>(picture({"g.b"}));
+    group.emplaceChild<Quad>(1, 1, 0x0000FF).x = 3;
+    group.filter = ColorFilter{.brightness = 1};
+    EXPECT_EQ(screen(stage), Rows{"w.ww"});
+    group.filter->tint = 0xFF0000;
+    EXPECT_EQ(screen(stage), Rows{"r.rr"});
+    group.filter = ColorFilter{.brightness = 0.5};
+    EXPECT_NEAR(takeScreenshot(stage).at(0, 0).r, 128, 2);
+}
+
+TEST(Rendering, AlphaIsInheritedAndBlendsBetweenCorners) {
+    Stage stage(4, 64);
+    auto& group = stage.emplaceChild<Container>();
+    auto& quad = group.emplaceChild<Quad>(4, 64);
+    group.setAlpha(0.5);
+    quad.setCornerAlpha(Quad::TopLeft, 0);
+    quad.setCornerAlpha(Quad::TopRight, 0);
+    const Bitmap shot = takeScreenshot(stage);
+    EXPECT_NEAR(shot.at(1, 0).r, 0, 4);
+    EXPECT_NEAR(shot.at(1, 32).r, 64, 4);
+    EXPECT_NEAR(shot.at(1, 63).r, 127, 4);
+}
+
+TEST(Rendering, ChildrenAreDrawnInOrderAndLeaveWhenTheyDie) {
+    Stage stage(1, 1);
+    Quad red(1, 1, 0xFF0000);
+    stage.addChild(red);
+    auto green = std::make_unique<Quad>(1, 1, 0x00FF00);
+    stage.addChild(*green);
+    EXPECT_EQ(screen(stage), Rows{"g"});
+    stage.addChild(red);
+    EXPECT_EQ(screen(stage), Rows{"r"});
+    red.visible = false;
+    green.reset();
+    EXPECT_EQ(screen(stage), Rows{"."});
+}
+
+TEST(Rendering, PicturesOfOneBitmapAndPlainQuadsShareADrawCall) {
+    Bitmap sheet(2, 1);
+    sheet.at(1, 0) = Pixel::of(kWhite);
+    sheet.solidX = 1;
+    sheet.solidY = 0;
+    const Texture texture = Texture::of(sheet);
+    Stage stage(3, 1);
+    stage.emplaceChild<Image>(texture);
+    stage.emplaceChild<Quad>(1, 1, 0x00FF00);
+    stage.emplaceChild<Image>(texture).x = 1;
+    DrawList list;
+    stage.drawFrame(list);
+    EXPECT_EQ(list.batches().size(), 1U);
+    EXPECT_EQ(screen(stage), Rows{"gww"});
+}
+
+TEST(Rendering, ARenderTextureComposesStretchedPictures) {
+    Stage stage(5, 1);
+    RenderTexture canvas(5, 1);
+    stage.emplaceChild<Image>(canvas.texture());
+    canvas.draw(picture({"rg"}), 1, 0, 2, 1);
+    canvas.draw(picture({".b"}), 1, 0);
+    EXPECT_EQ(screen(stage), Rows{".rbgg"});
+    canvas.clear();
+    EXPECT_EQ(screen(stage), Rows{"....."});
+}
+
+TEST(Rendering, DeviceTextIsDrawnInItsColourAndWraps) {
+    Stage stage(60, 60);
+    const auto& text = stage.emplaceChild<DeviceText>(DeviceFont{"Verdana", 40, 0xFF0000}, "H");
+    EXPECT_GT(std::ranges::count(takeScreenshot(stage).pixels, Pixel::of(0xFF0000)), 50);
+    EXPECT_GT(renderDeviceText("H H H H", {"Verdana", 40, kWhite, 60}).height, 1.5 * text.height());
+}
+
+}  // namespace
+}  // namespace platform
