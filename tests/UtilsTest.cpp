@@ -10,13 +10,14 @@ TEST(Utils, TheLogicalScreenIsAtLeast168By300) {
         double scale;
         int width, height;
     } cases[] = {
-        {1080, 1920, 6, 180, 320}, {1080, 1794, 5, 216, 359}, {768, 1024, 3, 256, 342}, {320, 480, 1.5, 214, 320},
-        {320, 400, 0.5, 640, 800}, {1008, 1920, 6, 168, 320}, {1007, 1920, 5, 202, 384}, {50, 10, 0.5, 100, 20},
-        {400, 200, 0.5, 800, 400},
+        {1080, 1920, 6, 180, 320}, {1080, 1794, 5, 216, 359}, {768, 1024, 3, 256, 342},
+        {320, 480, 1.5, 214, 320}, {320, 400, 0.5, 640, 800}, {1008, 1920, 6, 168, 320},
+        {1007, 1920, 5, 202, 384}, {50, 10, 0.5, 100, 20},    {400, 200, 0.5, 800, 400},
     };
     for (const auto& device : cases) {
         const Session session({.width = device.deviceWidth, .height = device.deviceHeight});
-        EXPECT_EQ(std::tuple(Utils::GFX_SCALE, Utils::WIDTH, Utils::HEIGHT), std::tuple(device.scale, device.width, device.height));
+        EXPECT_EQ(std::tuple(Utils::GFX_SCALE, Utils::WIDTH, Utils::HEIGHT),
+                  std::tuple(device.scale, device.width, device.height));
     }
 }
 

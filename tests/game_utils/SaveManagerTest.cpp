@@ -42,7 +42,8 @@ TEST_F(Saving, OnlyWhatWasSavedSurvivesARestart) {
 TEST_F(Saving, ShortArraysAndStrayIndicesAreMended) {
     std::string variables;
     for (int i = 0; i < 63; ++i) variables += "11,";
-    writeSave(R"({"init":true,"slot":[{"levelTime":[5],"heroUnlocked":[1,true],"gameVariables":[)" + variables + "-1]}]}");
+    writeSave(R"({"init":true,"slot":[{"levelTime":[5],"heroUnlocked":[1,true],"gameVariables":[)" + variables +
+              "-1]}]}");
     const Session session(options);
     EXPECT_EQ(Utils::Slot.levelTime[0], 5);
     EXPECT_EQ(Utils::Slot.levelTime[1], -1);
@@ -55,8 +56,12 @@ TEST_F(Saving, ShortArraysAndStrayIndicesAreMended) {
 }
 
 TEST_F(Saving, AFileThatIsNoSaveIsSetAsideAndNeverOverwritten) {
-    const std::vector<std::string> broken{"", R"({"init":true,"slot":[{"levelT)", "[1]", R"({"slot":[]})",
-                                          R"({"init":true,"slot":[{"levelTime":"x"}]})", std::string(100000, '[')};
+    const std::vector<std::string> broken{"",
+                                          R"({"init":true,"slot":[{"levelT)",
+                                          "[1]",
+                                          R"({"slot":[]})",
+                                          R"({"init":true,"slot":[{"levelTime":"x"}]})",
+                                          std::string(100000, '[')};
     for (const std::string& text : broken) {
         writeSave(text);
         testing::internal::CaptureStderr();

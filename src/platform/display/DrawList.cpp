@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-// In texels. Keeps float rounding from ever sampling the texel before a region's first.
+// In texels. The software renderer cuts texture coordinates to whole texels; this keeps float rounding from losing one.
 constexpr double kTexelNudge = 1.0 / 512;
 
 std::uint8_t toByte(double share) {
@@ -34,12 +34,20 @@ std::array<DrawList::Vertex, 4> cornersOf(const Rect& rect, const Matrix& matrix
             corner(rect.right(), rect.bottom())};
 }
 
+/// One axis of a picture's texture coordinates: those of its first and its last edge.
+std::array<float, 2> texelSpan(double first, double size, bool mirrored, int bitmapSize) {
+    const auto share = [bitmapSize](double texel) {
+        return static_cast<float>(std::clamp(texel / bitmapSize, 0.0, 1.0));
+    };
+    return {share(first + (mirrored ? -kTexelNudge : kTexelNudge)), share(first + size + kTexelNudge)};
+}
+
 void mapTexels(std::array<DrawList::Vertex, 4>& corners, const Rect& region, const Bitmap& bitmap) {
+    const auto across = texelSpan(region.x, region.width, corners[1].x < corners[0].x, bitmap.width);
+    const auto down = texelSpan(region.y, region.height, corners[2].y < corners[0].y, bitmap.height);
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const double u = i % 2 == 0 ? region.x + kTexelNudge : region.right() + 2 * kTexelNudge;
-        const double v = i < 2 ? region.y + kTexelNudge : region.bottom() + 2 * kTexelNudge;
-        corners[i].u = static_cast<float>(u / bitmap.width);
-        corners[i].v = static_cast<float>(v / bitmap.height);
+        corners[i].u = across[i % 2];
+        corners[i].v = down[i / 2];
     }
 }
 
@@ -103,7 +111,11 @@ void DrawList::useBatch(const std::shared_ptr<const Bitmap>& bitmap, const Rect&
 }
 
 void DrawList::addCorners(const Corners& corners) {
-    for (const int corner : {0, 1, 2, 1, 3, 2}) vertices_.push_back(corners[corner]);
+    // Split from the top left to the bottom right on screen, the software renderer sees a rectangle and copies it
+    // exactly. That is wanted for upright pictures only: a copy would lose a quarter turn.
+    const bool falling = (corners[3].x < corners[0].x) == (corners[3].y < corners[0].y);
+    const bool upright = corners[0].y == corners[1].y;
+    for (const int corner : {0, 1, 3, 0, 3, 2}) vertices_.push_back(corners[falling == upright ? corner : corner ^ 1]);
     batches_.back().vertexCount += 6;
 }
 

@@ -22,7 +22,8 @@ const std::map<char, Color> kInks{{'.', 0x000000}, {'r', 0xFF0000}, {'g', 0x00FF
 Texture picture(const Rows& rows) {
     Bitmap bitmap(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = Pixel::of(kInks.at(rows[y][x]), rows[y][x] == '.' ? 0 : 255);
+        for (int x = 0; x < bitmap.width; ++x)
+            bitmap.at(x, y) = Pixel::of(kInks.at(rows[y][x]), rows[y][x] == '.' ? 0 : 255);
     }
     return Texture::of(bitmap);
 }
@@ -52,7 +53,11 @@ TEST(Rendering, PlacesAPictureByItsTransform) {
         {"quarter turn", [](Image& i) { i.rotation = std::acos(0); }, {"....", "....", "br..", ".g.."}},
         {"no width", [](Image& i) { i.scaleX = 0; }, {"....", "....", "....", "...."}},
         {"sized", [](Image& i) { i.x = 0, i.setWidth(4); }, {"....", "....", "rrgg", "bb.."}},
-        {"masked", [](Image& i) { i.mask = Rect{0, 0, 1, 2}; }, {"....", "....", "..r.", "..b."}},
+        {"masked",
+         [](Image& i) {
+             i.mask = Rect{0, 0, 1, 2};
+         },
+         {"....", "....", "..r.", "..b."}},
         {"tinted", [](Image& i) { i.color = 0x00FFFF; }, {"....", "....", "...g", "..b."}},
     };
     for (const auto& [what, arrange, expected] : cases) {
