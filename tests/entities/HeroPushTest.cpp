@@ -78,7 +78,7 @@ TEST(HeroPush, LeansOnAHeavierBlockUntilTheStickTurnsAway) {
     board.hold(Entity::RIGHT);
     board.wait(40);
     EXPECT_TRUE(hero.isIn(Hero::IS_NOT_PUSHING_STATE));
-    EXPECT_EQ(hero.xPos, 96);
+    EXPECT_EQ(hero.xPos, 97.35);  // Its body finishes the stride that met the block, and then stays put.
 
     board.move(90, 200);
     board.wait(1);
