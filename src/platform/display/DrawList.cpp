@@ -63,7 +63,9 @@ void DrawList::addPicture(const DrawState& state, const Texture& picture, Color 
     const Rect stored{picture.offset.x, picture.offset.y, picture.region.width, picture.region.height};
     if (!state.matrix.apply(stored).intersects(state.clip)) return;
     Corners corners = cornersOf(stored, state.matrix);
-    mapTexels(corners, picture.region, *picture.bitmap);
+    const Rect& region = picture.region;
+    const double extra = widenTurnedPictures && corners[0].y != corners[1].y ? 1 : 0;
+    mapTexels(corners, {region.x, region.y, region.width + extra, region.height + extra}, *picture.bitmap);
 
     const auto addPass = [&](Pixel paint, bool glow) {
         for (Vertex& corner : corners) corner.color = paint;

@@ -40,6 +40,9 @@ public:
         int vertexCount = 0;
     };
 
+    /// The software renderer stops a texel short on a picture that is not upright. This makes up for it.
+    bool widenTurnedPictures = false;
+
     void reset(Color background);
     void addPicture(const DrawState& state, const Texture& picture, Color color);
     /// The alphas are in the order top left, top right, bottom left, bottom right.

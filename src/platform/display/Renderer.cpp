@@ -74,7 +74,11 @@ struct Renderer::Impl {
     std::vector<Upload> uploads;
 };
 
-Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{target})) {}
+Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{target})) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&target, &info);
+    impl_->list.widenTurnedPictures = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() = default;
 

@@ -62,7 +62,8 @@ TEST(Rendering, PlacesAPictureByItsTransform) {
     };
     for (const auto& [what, arrange, expected] : cases) {
         Stage stage(4, 4);
-        auto& image = stage.emplaceChild<Image>(picture({"rg", "b."}));
+        auto& image = stage.emplaceChild<Image>(picture({"rgw", "b.w", "www"}));
+        image.texture.region = {0, 0, image.texture.width = 2, image.texture.height = 2};
         image.setPosition(2, 2);
         arrange(image);
         EXPECT_EQ(screen(stage), expected) << what;
