@@ -32,7 +32,7 @@ template <typename Pass>
 void BulletsManager::forEachLive(Pass step) {
     for (const auto& bullet : bullets) {
         if (!bullet->sprite) continue;
-        if (!bullet->dead) step(*bullet);
+        if (bullet->isCollidingWithEntities()) step(*bullet);
         if (bullet->dead) bullet->removeSprite();
     }
 }
