@@ -22,7 +22,7 @@ void SoundHud::setLive(bool live) {
 }
 
 void SoundHud::press(bool& request) const {
-    if (!canPause) return;  // The finger may have gone down while the buttons were still live.
+    if (!canPause) return;
     SoundSystem::PlaySound("select");
     request = true;
 }

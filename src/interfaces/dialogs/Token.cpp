@@ -34,6 +34,7 @@ platform::Texture printOnWhite(const platform::Texture& letters) {
     const platform::Texture& white = hudPicture("whiteQuad");
     sheet.draw(white, 0, 0, sheet.texture().width / white.width, sheet.texture().height / white.height);
     sheet.draw(letters, kDevicePadding / 2, kDevicePadding / 2);
+    sheet.makeSmooth();
     return sheet.texture();
 }
 

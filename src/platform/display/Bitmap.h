@@ -46,6 +46,8 @@ struct Bitmap {
     std::vector<Pixel> pixels;
     /// Raised by whoever changes the pixels, so that the renderer copies them again.
     unsigned revision = 0;
+    /// Blends neighbouring pixels when scaled: for anything but pixel art.
+    bool smooth = false;
     /// An opaque white pixel, or -1. Plain quads are drawn with it and so stay in the same batch.
     int solidX = -1;
     int solidY = -1;

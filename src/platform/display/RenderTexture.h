@@ -17,6 +17,8 @@ public:
 
     const Texture& texture() const { return texture_; }
 
+    /// See `Bitmap::smooth`.
+    void makeSmooth() { bitmap_->smooth = true; }
     void clear();
     /// Lays a picture over what is there: stretched by the scales (0 or more), its top-left corner at (x, y).
     void draw(const Texture& picture, double x, double y, double scaleX = 1, double scaleY = 1, Color tint = kWhite);

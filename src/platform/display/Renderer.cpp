@@ -53,7 +53,7 @@ struct Renderer::Impl {
         SDL_UpdateTexture(texture, nullptr, batch.glow ? silhouetteOf(bitmap).pixels.data() : bitmap.pixels.data(),
                           bitmap.width * static_cast<int>(sizeof(Pixel)));
         SDL_SetTextureBlendMode(texture, batch.glow ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(texture, bitmap.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         return texture;
     }
 
