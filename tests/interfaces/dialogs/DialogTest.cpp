@@ -271,7 +271,7 @@ TEST_F(Dialogs, AnyJumbleOfMarkUpRunsToItsEnd) {
 
 class DialogsInACutscene : public Dialogs {
 protected:
-    DialogsInACutscene() : Dialogs({.skipIntro = false}) {}
+    DialogsInACutscene() : Dialogs({.row = 9, .skipIntro = false}) {}
 };
 
 TEST_F(DialogsInACutscene, HearTapsThatAreOnNoButtonUntilPlayBegins) {
