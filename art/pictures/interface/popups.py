@@ -18,7 +18,8 @@ HEM = grid("""
 
 def gingham():
     """Repeats every 16 pixels, which hides the jump when the veil's scroll starts over."""
-    check = Picture(16, 16, "W").rect(0, 0, 8, 16, "q").rect(0, 0, 16, 8, "q").rect(0, 0, 8, 8, "p")
+    thread = Picture(16, 8, "W").faded(0.6)
+    check = Picture(16, 16, "w").faded(0.5).put(thread).put(thread.turned())
     return check.tiled(64, 64)
 
 

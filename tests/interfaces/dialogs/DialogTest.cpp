@@ -271,7 +271,7 @@ TEST_F(Dialogs, AnyJumbleOfMarkUpRunsToItsEnd) {
 
 class DialogsInACutscene : public Dialogs {
 protected:
-    DialogsInACutscene() : Dialogs({.row = 9, .skipIntro = false}) {}
+    DialogsInACutscene() : Dialogs({.row = 9, .number = 5}) {}  // Its lesson lasts until the hero walks.
 };
 
 TEST_F(DialogsInACutscene, HearTapsThatAreOnNoButtonUntilPlayBegins) {
@@ -291,7 +291,7 @@ TEST_F(DialogsInACutscene, HearTapsThatAreOnNoButtonUntilPlayBegins) {
     EXPECT_TRUE(listening.isWaitingForInput());
     EXPECT_FALSE(deaf.isWaitingForInput());
 
-    board.waitUntil([&] { return board.level().isPlaying(); });
+    board.level().endCutscene();
     board.tap(90, 300);
     EXPECT_TRUE(listening.isWaitingForInput());
 }

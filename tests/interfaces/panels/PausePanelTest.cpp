@@ -72,6 +72,13 @@ TEST_P(Pausing, TheBackKeyPausesAndResumesEvenWhileTheBandOpens) {
     }
 }
 
+TEST_P(Pausing, TheBackgroundLeavesTheLevelPaused) {
+    board.background();
+    board.foreground();
+    board.wait(1);
+    EXPECT_NE(panel(), nullptr);
+}
+
 TEST_P(Pausing, QuitLeavesForLevelSelectionWithThePanelUp) {
     pauseByButton();
     board.wait(kOpeningFrames);

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "game_utils/Numbers.h"
 #include "interfaces/HudPictures.h"
 #include "interfaces/texts/GameText.h"
 #include "interfaces/texts/GameTextArea.h"
 #include "interfaces/texts/GameVerticalText.h"
 #include "interfaces/texts/Utf8.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -131,6 +135,32 @@ TEST_F(BitmapFonts, VerticalTextStacksCentredGlyphs) {
     EXPECT_EQ(text.HEIGHT, 122);
     EXPECT_EQ(glyphOf(text, 5).y, 5 * 14 + 9);
     EXPECT_EQ(glyphOf(text, 7).pivotX, 3);
+}
+
+TEST(BitmapFontsOnScreen, AGlyphKeepsEveryPixelAtAnyWholeScaleAndMirrored) {
+    TextureManager::Init();
+    const platform::Texture& glyph = hudPicture("dialogChar_101");
+    const int columns = toInt(glyph.width);
+    const int rows = toInt(glyph.height);
+    platform::RenderTexture expected(columns, rows);
+    expected.draw(glyph, 0, 0);
+
+    for (const auto& [scaleX, scaleY] : {std::pair(1, 1), {3, 3}, {-1, 1}, {2, -2}, {-3, -3}}) {
+        platform::Stage stage(128, 128);
+        auto& image = stage.emplaceChild<platform::Image>(glyph);
+        image.setPosition(64, 64);
+        image.scaleX = scaleX;
+        image.scaleY = scaleY;
+        const platform::Bitmap shot = platform::takeScreenshot(stage);
+        int wrongPixels = 0;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                const platform::Pixel seen = shot.at(toInt(64 + (x + 0.5) * scaleX), toInt(64 + (y + 0.5) * scaleY));
+                wrongPixels += seen.color() != expected.texture().bitmap->at(x, y).color();
+            }
+        }
+        EXPECT_EQ(wrongPixels, 0) << scaleX << ' ' << scaleY;
+    }
 }
 
 }  // namespace
