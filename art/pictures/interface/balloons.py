@@ -34,28 +34,29 @@ BUTTON_UP = grid("""
 # The pieces of the button's frame, clockwise from the top left corner.
 FRAME_CELLS = [(0, 0), (1, 0), (2, 0), (2, 1), (2, 2), (1, 2), (0, 2), (0, 1)]
 
+# Navy, so that both the white and the red letters of a warning stand out.
 BANNER_TOP = grid("""
     .##...........
     #yz###########
     #Yyttttttttttt
     #YYnnnnnnnnnnn
     .#############
-    ..MRRRRRRRRRRR
+    ..#IIIIIIIIIII
 """).mirrored()
 
-BANNER_CLOTH = grid("..MrarRRRRRRRR").mirrored().tiled(28, 8)
+BANNER_CLOTH = grid("..#BaBIIIIIIII").mirrored().tiled(28, 8)
 
 BANNER_TIP = grid("""
-    ..MrarRRRRRRRR
-    ..MrarRRRRRRRR
-    ..MrarRRRRRRRR
-    ..MrarrrRRRRRR
-    ..MraaarrrRRRR
-    ..MMrrraaarrRR
-    ....MMMrrraarr
-    .......MMMrraa
-    ..........MMrr
-    ............MM
+    ..#BaBIIIIIIII
+    ..#BaBIIIIIIII
+    ..#BaBIIIIIIII
+    ..#BaBBBIIIIII
+    ..#BaaaBBBIIII
+    ..##BBBaaaBBII
+    ....###BBBaaBB
+    .......###BBaa
+    ..........##BB
+    ............##
 """).mirrored()
 
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "StringsManager.h"
 #include "Utils.h"
 #include "interfaces/Hud.h"
 #include "interfaces/SoundHud.h"
@@ -78,6 +79,16 @@ TEST_F(Dialogs, TheBoxFitsTheLargestParagraph) {
         EXPECT_EQ(dialog.WIDTH, width) << text;
         EXPECT_EQ(dialog.HEIGHT, height) << text;
         EXPECT_EQ(dialog.paragraphs.size(), paragraphs) << text;
+    }
+}
+
+TEST_F(Dialogs, EveryLessonIsOneParagraphWithAGlyphForEachLetter) {
+    for (int lesson = 0; lesson <= 13; ++lesson) {
+        const std::string& text = StringsManager::GetString("tutorial_" + std::to_string(lesson));
+        Dialog& dialog = say(text);
+        dialog.renderAll();
+        EXPECT_EQ(dialog.paragraphs.size(), 1U) << text;
+        EXPECT_EQ(glyphsShown(dialog), std::ssize(text) - std::ranges::count(text, ' ')) << text;
     }
 }
 
@@ -203,8 +214,8 @@ TEST_F(Dialogs, APictureGetsRoomUnderTheTextAndOutlivesTheDialog) {
 
 TEST_F(Dialogs, ButtonWordsWaitForAnAnswer) {
     std::optional<int> given;
-    const Handle<Dialog> dialog = manager().createBalloonAt("aaaaaa [line] [button] yes [button] no", {},
-                                                            [&](auto answer) { given = answer; });
+    const Handle<Dialog> dialog =
+        manager().createBalloonAt("aaaaaa [line] [button] yes [button] no", {}, [&](auto answer) { given = answer; });
     EXPECT_EQ(dialog->HEIGHT, 12 + 12 + 27);
     EXPECT_EQ(dialog->paragraphs[0]->tokens[1]->x, (47 - 16) / 2);
     framesToType(*dialog);
@@ -255,8 +266,9 @@ TEST_F(Dialogs, TheDeviceFontShowsTheTextInOnePiece) {
 }
 
 TEST_F(Dialogs, AnyJumbleOfMarkUpRunsToItsEnd) {
-    const std::string_view pieces[] = {" ",      " ",         " ", "[br]", "[line]", "[button]", "[wave]",  "[radio]",
-                                       "[/red]", "[", "]", "a", "\xFF", "\xC2\xA0", "aaaaaaaaaaaaaaaaaaaaa"};
+    const std::string_view pieces[] = {" ",        " ",      " ",       "[br]",     "[line]",
+                                       "[button]", "[wave]", "[radio]", "[/red]",   "[",
+                                       "]",        "a",      "\xFF",    "\xC2\xA0", "aaaaaaaaaaaaaaaaaaaaa"};
     std::mt19937 random(1);
     for (int round = 0; round < 100; ++round) {
         std::string text;

@@ -110,8 +110,14 @@ TEST_F(BitmapFonts, AnAreaWrapsAtSpacesAndTildes) {
         int breaks;
         int width;
     } cases[] = {
-        {"aaaaa bbbbb", 40, 1, 44}, {"aaaaa bbbbb", 80, 1, 44}, {"aaaaa bbbbb", 81, 0, 84}, {"aaaaa ", 40, 0, 44},
-        {"aaaaaaa", 40, 0, 55},     {"aaa~b", 99, 1, 23},       {"&", 40, 0, 7},            {"", 40, 0, -1},
+        {"aaaaa bbbbb", 40, 1, 44},
+        {"aaaaa bbbbb", 80, 1, 44},
+        {"aaaaa bbbbb", 81, 0, 84},
+        {"aaaaa ", 40, 0, 44},
+        {"aaaaaaa", 40, 0, 55},
+        {"aaa~b", 99, 1, 23},
+        {"&", 40, 0, 7},
+        {"", 40, 0, -1},
     };
     for (const auto& [text, areaWidth, breaks, width] : cases) {
         const GameTextArea area(text, GameText::TYPE_SMALL, areaWidth);
