@@ -205,10 +205,15 @@ void Entity::setSprite(std::unique_ptr<GameSprite> picture) {
     Utils::world->addChild(*sprite);
 }
 
+std::unique_ptr<platform::Image> Entity::makeImage(std::string_view pictureName, platform::Container& layer) {
+    auto image = std::make_unique<platform::Image>(TextureManager::sTextureAtlas.getTexture(pictureName));
+    image->touchable = false;
+    layer.addChild(*image);
+    return image;
+}
+
 void Entity::setShadow(std::string_view pictureName) {
-    shadow = std::make_unique<platform::Image>(TextureManager::sTextureAtlas.getTexture(pictureName));
-    shadow->touchable = false;
-    Utils::darkWorld->addChild(*shadow);
+    shadow = makeImage(pictureName, *Utils::darkWorld);
 }
 
 std::string Entity::getShadowName() {

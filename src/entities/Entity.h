@@ -14,8 +14,9 @@ class Level;
 class ScreenCamera;
 
 namespace platform {
+class Container;
 class Image;
-}
+}  // namespace platform
 
 /// Anything that lives on the level grid: the hero, enemies, villagers, blocks, items and bullets.
 ///
@@ -180,6 +181,8 @@ public:
     int shadow_y_offset = -4;
 
 protected:
+    /// A picture of the main atlas, put on a layer.
+    static std::unique_ptr<platform::Image> makeImage(std::string_view pictureName, platform::Container& layer);
     /// The entity's box meets the camera's view grown by `margin` on every side.
     bool isInView(double margin) const;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sprites/SpriteFamilies.h"
+#include "sprites/blocks/WhiteFlowerBlockSprite.h"
 
 namespace {
 
@@ -26,5 +27,6 @@ RecipeSprite::RecipeSprite(SpriteKind kind, int variant) : kind_(kind) {
 }
 
 std::unique_ptr<RecipeSprite> makeSprite(SpriteKind kind, int variant) {
+    if (kind == SpriteKind::WhiteFlowerBlockSprite) return std::make_unique<WhiteFlowerBlockSprite>();
     return std::make_unique<RecipeSprite>(kind, variant);
 }

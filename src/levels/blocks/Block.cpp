@@ -4,7 +4,6 @@
 #include <string>
 
 #include "SoundSystem.h"
-#include "TextureManager.h"
 #include "Utils.h"
 #include "entities/Hero.h"
 #include "game_utils/Numbers.h"
@@ -92,13 +91,6 @@ void Block::dress(const BlockPlacement& placement) {
     shadow_y_offset = look.shadow->y;
 }
 
-std::unique_ptr<platform::Image> Block::makeImage(std::string_view pictureName, platform::Container& layer) {
-    auto image = std::make_unique<platform::Image>(TextureManager::sTextureAtlas.getTexture(pictureName));
-    image->touchable = false;
-    layer.addChild(*image);
-    return image;
-}
-
 void Block::playChild(int child) {
     sprite->gotoAndStop(child);
     sprite->gfxHandleClip().gotoAndPlay(1);
@@ -114,7 +106,7 @@ void Block::markExtraTiles(bool flipped) {
 void Block::update() {
     if (isIdle()) {
         updateIdle();
-    } else if (stateMachine.currentState == IS_DISAPPEARING_STATE) {
+    } else if (stateMachine.is(IS_DISAPPEARING_STATE)) {
         updateDisappearing();
     }
     updateHop();

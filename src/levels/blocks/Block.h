@@ -9,10 +9,6 @@
 
 class BrainEntity;
 
-namespace platform {
-class Container;
-}
-
 /// An obstacle that fills one tile. At rest it marks its tile in the grid and stops the hero with its bodies; while a
 /// push moves it, it does neither.
 ///
@@ -34,8 +30,8 @@ public:
     virtual void shake() {}
 
     bool is(BlockKind wanted) const { return type.kind == wanted; }
-    bool isIdle() const { return stateMachine.currentState == IS_IDLE_STATE; }
-    bool isMoving() const { return stateMachine.currentState == IS_MOVING_STATE; }
+    bool isIdle() const { return stateMachine.is(IS_IDLE_STATE); }
+    bool isMoving() const { return stateMachine.is(IS_MOVING_STATE); }
 
     /// Starts to follow `pusher` at a whole number of tiles along its facing.
     void pushIt(Entity& pusher);
@@ -81,8 +77,6 @@ protected:
     virtual void crushingAnimation() {}
     virtual void destroyedAnimation();
 
-    /// A picture of the main atlas, put on a layer.
-    static std::unique_ptr<platform::Image> makeImage(std::string_view pictureName, platform::Container& layer);
     /// Shows one of the sprite's clips and plays it from the start.
     void playChild(int child);
     void markTile(int value, int specialValue);

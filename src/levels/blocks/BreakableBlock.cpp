@@ -76,7 +76,7 @@ void BreakableBlock::update() {
     if (isIdle()) {
         if (sprite->gfxHandleClip().isComplete()) playStandClip(kStillFrame);
         updateCountdown();
-    } else if (stateMachine.currentState == IS_CRUSHING_STATE) {
+    } else if (stateMachine.is(IS_CRUSHING_STATE)) {
         updateCrushing();
     }
 }

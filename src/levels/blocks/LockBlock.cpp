@@ -45,7 +45,7 @@ LockBlock::~LockBlock() = default;
 void LockBlock::update() {
     Block::update();
     KEYS_AMOUNT = 0;
-    if (stateMachine.currentState != IS_OPENING_STATE) return;
+    if (!stateMachine.is(IS_OPENING_STATE)) return;
 
     const GameMovieClip& opening = sprite->gfxHandleClip();
     shadow_y_offset = kClosedShadowOffset - kShadowShrinkPerPicture * opening.currentFrame();
@@ -64,7 +64,7 @@ void LockBlock::setOpen() {
 
 void LockBlock::setClose() {
     KEYS_AMOUNT = std::max(KEYS_AMOUNT - 1, 0);
-    if (stateMachine.currentState != IS_OPEN_STATE || isInDoorway(*level.hero)) return;
+    if (!stateMachine.is(IS_OPEN_STATE) || isInDoorway(*level.hero)) return;
 
     const auto holdsItOpen = [this](const Block& block) { return block.IS_PUSHABLE && isInDoorway(block); };
     if (!level.blocksManager->findBlock(holdsItOpen)) stateMachine.performAction(CLOSE_ACTION);

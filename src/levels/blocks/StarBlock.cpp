@@ -29,7 +29,7 @@ void StarBlock::update() {
     if (isIdle() && !IS_DISABLED) {
         setStarValue();
         lookForNeighbours();
-    } else if (stateMachine.currentState == IS_BONUS_STATE && sprite->gfxHandleClip().isComplete()) {
+    } else if (stateMachine.is(IS_BONUS_STATE) && sprite->gfxHandleClip().isComplete()) {
         level.collisionsManager->updateWaterValues();
         stateMachine.performAction(END_ACTION);
     }

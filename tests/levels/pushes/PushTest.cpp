@@ -60,7 +60,7 @@ TEST(Push, GoesAsFarAsTheRulesLetIt) {
         {"a closed door stops the line", kRight, {"@c.D..."}, {".@cD..."}, 1},
         {"a wall area stops the line", kRight, {"@c....."}, {"..@c..."}, 2, {areaAt("CollisionArea", 8, 5, 1, 1)}},
         {"so does the foot of a house", kRight, {"@c....."}, {"..@c..."}, 2, {markerAt("HouseBlockScript7", 8, 4)}},
-        {"a white flower does not", kRight, {"@c....."}, {"..?..@c"}, 5, {markerAt("WhiteFlowerBlockScript1", 6, 5)}},
+        {"a white flower does not", kRight, {"@c....."}, {"...?.@c"}, 5, {markerAt("WhiteFlowerBlockScript1", 7, 5)}},
         {"a heavier block stops the line", kRight, {"@1.2..."}, {".@12..."}, 1},
         {"even at once", kLeft, {"....21@"}, {"....21@"}, 0},
         {"only the lead block's weight counts", kRight, {"@212.3."}, {".@2123."}, 1},
@@ -73,7 +73,11 @@ TEST(Push, GoesAsFarAsTheRulesLetIt) {
         {"either half can be stopped", kUp, {".#", "..", "H.", "@."}, {".#", "Hh", "@.", ".."}, 1},
         {"or refuse from the start", kRight, {"@...", ".V#."}, {"@u..", ".V#."}, 0},
         {"a pair takes along what either half meets", kRight, {"@c.....", "...V.c."}, {"...@cu.", ".....Vc"}, 3},
-        {"a line moves down to the edge too", kDown, {"@", "c", ".", "c", ".", ".", ".", ".", "."}, {".", ".", ".", ".", ".", ".", "@", "c", "c"}, 6},
+        {"a line moves down to the edge too",
+         kDown,
+         {"@", "c", ".", "c", ".", ".", ".", ".", "."},
+         {".", ".", ".", ".", ".", ".", "@", "c", "c"},
+         6},
     };
     for (const PushCase& test : cases) {
         SCOPED_TRACE(test.rule);
