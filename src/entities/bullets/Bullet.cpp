@@ -186,6 +186,8 @@ void Bullet::landAtTarget() {
 }
 
 void Bullet::bounceOffWalls() {
+    // Beyond the grid there is nothing to bounce off, and the boss stays away until its last shot has ended.
+    if (level.levelData->getTileValueAt(getTileX(), getTileY()) == LevelData::OUTSIDE) dead = true;
     if (counter_1-- >= 0) return;
     const platform::Rect overlap = overlapWithWall(getAABB(), *level.levelData);
     if (overlap.empty()) return;

@@ -17,7 +17,8 @@ platform::Marker wallAt(int column, int row) {
 }
 
 Arena::Arena(std::vector<platform::Marker> markers, Tile heroTile)
-    : Board({"@"}, {.markers = std::move(markers), .column = heroTile.column, .row = heroTile.row, .skipIntro = false}) {
+    : Board({"@"},
+            {.markers = std::move(markers), .column = heroTile.column, .row = heroTile.row, .skipIntro = false}) {
     wait(kIntroFrames);
 }
 

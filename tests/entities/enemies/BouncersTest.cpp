@@ -71,7 +71,8 @@ TEST(Ambush, NeverRisesWithAThresholdOfZero) {
 
 TEST(Ambush, DiesUnseenWithoutAWayOut) {
     Arena arena{{characterAt("FireEnemyScript2", 3, 3, DOWN, "foe_9"), wallAt(3, 3),
-                 characterAt("SkeletonScript2", 6, 6, DOWN, "foe_9"), characterAt("SkeletonScript2", 6, 6, DOWN, "foe_9"),
+                 characterAt("SkeletonScript2", 6, 6, DOWN, "foe_9"),
+                 characterAt("SkeletonScript2", 6, 6, DOWN, "foe_9"),
                  characterAt("RockEnemyScript2", 6, 6, DOWN, "foe_9"), markerAt("SkullBlockScript1", 5, 6)}};
     EXPECT_EQ(arena.roster().getEnemiesAlive(), 3);  // Those that need a block wait for the intro to end.
     arena.wait(1);

@@ -23,7 +23,7 @@ TEST(Enemy, FlashesRedWhenShotAndBlinksOutAtNoEnergy) {
 }
 
 TEST(Enemy, APushedBlockCarriesItForGoodAndItStillCounts) {
-    Board board{{"@1...."}, {.markers = {characterAt("LampScript1", 7, 5)}}};
+    Board board{{"@1...."}, {.markers = {characterAt("LampScript1", 7, 8)}, .row = 8}};
     ASSERT_TRUE(board.play("rrr...."));
     EXPECT_TRUE(board.enemy().isIn(Enemy::IS_SQUISHED_STATE));
     EXPECT_EQ(board.enemy().currentSlot(), WalkerEnemy::kSquishedSlot);
@@ -86,17 +86,17 @@ TEST(EnemiesManager, AnswersNothingForAnUnknownCodeOrWithoutAFreeSpawnArea) {
 }
 
 TEST(EnemiesManager, RunsEveryKindForThousandsOfFrames) {
-    std::vector<platform::Marker> markers{areaAt("WaterCollisionArea", 2, 14, 2, 2), markerAt("SkullBlockScript1", 4, 6),
-                                          markerAt("SnowballBlockScript1", 10, 6)};
+    std::vector<platform::Marker> markers{areaAt("WaterCollisionArea", 2, 14, 2, 2),
+                                          markerAt("SkullBlockScript1", 4, 6), markerAt("SnowballBlockScript1", 10, 6)};
     for (int i = 1; i <= 16; ++i) markers.insert(markers.end(), {wallAt(1, i), wallAt(13, i)});
     for (int i = 2; i <= 12; ++i) markers.insert(markers.end(), {wallAt(i, 2), wallAt(i, 16)});
     int count = 0;
-    for (const char* marker : {"GhostScript1",       "LampScript1",        "OneEyedGuyScript1",  "DarumaDollScript1",
-                               "BambooEnemyScript1", "BambooEnemyScript2", "BoarEnemyScript1",   "WallEnemyScript1",
-                               "MudEnemyScript1",    "KoiCarpScript1",     "KappaScript1",       "SkeletonScript1",
-                               "SkeletonScript2",    "OniScript1",         "PurpleGhostScript1", "RockEnemyScript1",
-                               "RockEnemyScript2",   "RedOniEnemyScript1", "BirdEnemyScript1",   "FireEnemyScript1",
-                               "FireEnemyScript2"}) {
+    for (const char* marker :
+         {"GhostScript1",       "LampScript1",      "OneEyedGuyScript1",  "DarumaDollScript1", "BambooEnemyScript1",
+          "BambooEnemyScript2", "BoarEnemyScript1", "WallEnemyScript1",   "MudEnemyScript1",   "KoiCarpScript1",
+          "KappaScript1",       "SkeletonScript1",  "SkeletonScript2",    "OniScript1",        "PurpleGhostScript1",
+          "RockEnemyScript1",   "RockEnemyScript2", "RedOniEnemyScript1", "BirdEnemyScript1",  "FireEnemyScript1",
+          "FireEnemyScript2"}) {
         markers.push_back(characterAt(marker, count < 11 ? 3 : 11, 4 + count % 11, 1 + count % 4, "foe_99"));
         ++count;
     }

@@ -146,9 +146,10 @@ TEST(Dodgers, TurnBackFromABlockThatTheHeroIsAboutToPushIntoTheirWay) {
         bool wayBackClosed;
         bool dodges;
     };
-    for (const Case& test : {Case{"PurpleGhostScript1", UP, false, true}, Case{"BirdEnemyScript1", UP, false, true},
-                             Case{"LongNeckLadyEnemyScript1", UP, false, true}, Case{"GhostScript1", UP, false, false},
-                             Case{"PurpleGhostScript1", LEFT, false, false}, Case{"PurpleGhostScript1", UP, true, false}}) {
+    for (const Case& test :
+         {Case{"PurpleGhostScript1", UP, false, true}, Case{"BirdEnemyScript1", UP, false, true},
+          Case{"LongNeckLadyEnemyScript1", UP, false, true}, Case{"GhostScript1", UP, false, false},
+          Case{"PurpleGhostScript1", LEFT, false, false}, Case{"PurpleGhostScript1", UP, true, false}}) {
         Arena arena{{characterAt(test.marker, 5, 4, RIGHT), wallAt(6, 5)}};
         arena.level().levelData->INNER_AREA = {0, 0, 336, 432};
         arena.level().levelData->setTileValueAt(4, 4, test.wayBackClosed);
