@@ -42,9 +42,7 @@ void TeleportCollision::checkEntitiesCollision() {
         IS_HERO_INSIDE = false;
         return;
     }
-    // A moving block leaves its tile free, but teleporting ends the push and would set it down under the hero.
-    const auto isMoving = [](const Block& block) { return block.isMoving(); };
-    if (IS_HERO_INSIDE || blocks().any(otherTeleport->tile(), isMoving)) return;
+    if (IS_HERO_INSIDE || !otherTeleport->isClearToLandOn()) return;
     level.hero->teleportTo(*otherTeleport);
     IS_HERO_INSIDE = true;
 }
@@ -61,4 +59,10 @@ void TeleportCollision::emitSparkle() const {
 
 bool TeleportCollision::isHeroInWindow() const {
     return isHeroOnTile() && isInWindow(level.hero->getMidXPos()) && isInWindow(level.hero->getMidYPos());
+}
+
+/// `IS_WORKING` is not enough: it may be a frame old, and a moving block leaves its tile free until the teleport ends
+/// the push and sets it down there.
+bool TeleportCollision::isClearToLandOn() const {
+    return isTileFree() && !blocks().any(tile(), [](const Block& block) { return block.isMoving(); });
 }

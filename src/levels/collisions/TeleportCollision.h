@@ -16,6 +16,7 @@ public:
 private:
     void emitSparkle() const;
     bool isHeroInWindow() const;
+    bool isClearToLandOn() const;
 
     /// Set on arrival too, so that the hero has to step off before it is sent back.
     bool IS_HERO_INSIDE = false;
