@@ -1,0 +1,136 @@
+#include "states/LevelState.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Utils.h"
+#include "game_utils/LevelItems.h"
+#include "game_utils/SaveManager.h"
+#include "game_utils/ServiceIds.h"
+#include "playtest/LevelCommands.h"
+#include "support/Board.h"
+
+namespace {
+
+constexpr int kFadeFrames = 25;
+constexpr int kFourthLevel = GameSlot::levelIndex(0, 4);
+
+void pressRestart(Board& board) {
+    board.tap(5, 5);
+}
+
+void winAndStore(Board& board) {
+    board.play("rr");
+    ASSERT_TRUE(board.won());
+    board.wait(1);
+}
+
+TEST(LevelState, AWinIsStoredAndLeadsToTheNextLevel) {
+    Board board{"@F.o"};
+    board.game().customMaps[kFourthLevel + 1] = Board::mapOf({"@"});
+    Utils::AddCoins(2);
+    winAndStore(board);
+    board.wait(kFadeFrames);
+    EXPECT_EQ(board.level().levelNumber, 5);
+
+    board.relaunch();
+    EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], 2);
+    EXPECT_EQ(Utils::Slot.levelUnlocked[kFourthLevel + 1], 1);
+    EXPECT_EQ(Utils::Slot.playerInventory[LevelItems::ITEM_COIN], 2);
+    EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_LEVELS_COMPLETED), 0);
+}
+
+TEST(LevelState, OnlyFewerStepsReplaceARecord) {
+    for (const int record : {1, 3}) {
+        Board board{"@F.o"};
+        Utils::Slot.levelTime[kFourthLevel] = record;
+        winAndStore(board);
+        EXPECT_EQ(SaveManager::StoredSlot().levelTime[kFourthLevel], std::min(record, 2));
+        EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_LEVELS_COMPLETED), 1);
+    }
+}
+
+TEST(LevelState, TheTwentiethLevelOpensTheNextWorld) {
+    for (const int world : {1, 4}) {
+        Board board({"@F.o"}, {.world = world, .number = 20});
+        winAndStore(board);
+        board.wait(kFadeFrames);
+        EXPECT_EQ(board.screen(), ScreenKind::LevelSelectionState);
+        EXPECT_EQ(SaveManager::StoredSlot().levelSeqUnlocked[world], 1);
+        EXPECT_EQ(SaveManager::StoredSlot().gameVariables[GameSlot::VARIABLE_WORLD], std::min(world, 3));
+    }
+}
+
+TEST(LevelState, TheScoreIsTheSumOfAWorldsRecordsBeforeTheWin) {
+    for (const int record : {-1, 9}) {
+        Board board({"@F.o"}, {.world = 2});
+        std::fill_n(&Utils::Slot.levelTime[20], 20, 5);
+        Utils::Slot.levelTime[board.level().slotIndex()] = record;
+        winAndStore(board);
+        EXPECT_EQ(board.runtime().gameServices.bestScore(kLeaderboards[1].id),
+                  record < 0 ? std::nullopt : std::optional(104));
+    }
+}
+
+TEST(LevelState, ARestartOutranksAWin) {
+    Board board{"@Fo"};
+    board.hold(Entity::RIGHT);
+    ASSERT_TRUE(board.waitUntil([&] { return board.hero().isIn(Hero::IS_LEVEL_WON_STATE); }));
+    board.up();
+    board.wait(88);
+    pressRestart(board);
+    board.wait(1);
+    EXPECT_TRUE(board.won());
+    board.wait(kFadeFrames);
+    EXPECT_EQ(board.row(), "@Fo");
+    EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], -1);
+}
+
+TEST(LevelState, ALostAttemptStartsAgainWithoutItsCoins) {
+    Board board{"@^"};
+    Utils::AddCoins(1);
+    board.play("r");
+    EXPECT_TRUE(board.lost());
+    board.back();
+    board.wait(kFadeFrames);
+    EXPECT_FALSE(board.lost());
+    EXPECT_FALSE(Utils::PauseOn);
+    EXPECT_EQ(Utils::PlayerCoins, 0);
+}
+
+TEST(LevelState, TheBackKeyPausesAndResumes) {
+    Board board{"@"};
+    board.hold(Entity::RIGHT);
+    board.back();
+    board.wait(1);
+    const double x = board.hero().xPos;
+    board.wait(30);
+    EXPECT_TRUE(Utils::PauseOn);
+    EXPECT_EQ(board.hero().xPos, x);
+
+    board.back();
+    board.wait(5);
+    EXPECT_FALSE(Utils::PauseOn);
+    EXPECT_GT(board.hero().xPos, x);
+    EXPECT_EQ(board.timesHeard("select"), 2);
+}
+
+TEST(LevelState, AMapWithoutAFrameIsRefusedAndTheSaveUntouched) {
+    Board board{"@"};
+    const GameSlot before = SaveManager::StoredSlot();
+    for (const std::string missing : {"HeroScript", "LevelStartScript", "LevelEndScript"}) {
+        platform::MapFile map = Board::mapOf({"@"});
+        std::erase_if(map.markers, [&](const platform::Marker& marker) { return marker.className == missing; });
+        EXPECT_THAT([&] { enterLevel(board, 2, 3, map); }, testing::ThrowsMessage<platform::MapError>(testing::HasSubstr(missing)));
+    }
+
+    // Met in play, such a map leads back to level selection.
+    board.game().customMaps[kFourthLevel] = {.source = "empty.tmx"};
+    pressRestart(board);
+    board.wait(kFadeFrames);
+    EXPECT_THAT(currentLevelScreen(board)->mapError, testing::StartsWith("empty.tmx: no hero"));
+    EXPECT_TRUE(board.waitUntil([&] { return board.screen() == ScreenKind::LevelSelectionState; }));
+    EXPECT_TRUE(SaveManager::StoredSlot() == before);
+}
+
+}  // namespace
