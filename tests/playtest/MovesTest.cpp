@@ -67,7 +67,8 @@ TEST(Moves, AgreeWithThePuzzleOnPaperOnEveryFloor) {
             std::string moves;
             for (int tries = 0; tries < 30; ++tries) {
                 const auto turn = static_cast<int>(random() % 4);
-                for (auto run = 1 + random() % 3; run > 0 && paper.move(Entity::stepOf(turn + 1)); --run) moves += "dlur"[turn];
+                for (auto run = 1 + random() % 3; run > 0 && paper.move(Entity::stepOf(turn + 1)); --run)
+                    moves += "dlur"[turn];
             }
             SCOPED_TRACE("seed " + std::to_string(seed) + ", moves " + moves);
             ASSERT_TRUE(board.play(moves));
@@ -83,7 +84,8 @@ TEST(Moves, SayWhichMoveWasBlockedAndCanGoOnFromThere) {
         {"@.#", ".@#"}, {"@c.#", ".@c#"}, {"@1.2", ".@12"}, {"@.|", ".@|"}, {"@_#", ".@#"}};
     for (const auto& [before, after] : cases) {
         Board board{before};
-        EXPECT_THAT([&] { playMoves(board, ".rRr"); }, testing::ThrowsMessage<BlockedMove>("move 3 (r) is blocked")) << before;
+        EXPECT_THAT([&] { playMoves(board, ".rRr"); }, testing::ThrowsMessage<BlockedMove>("move 3 (r) is blocked"))
+            << before;
         EXPECT_EQ(board.row(), after);
         EXPECT_TRUE(board.play("dl"));
         expectAtRestOnATile(board);

@@ -121,7 +121,8 @@ TEST(LevelState, AMapWithoutAFrameIsRefusedAndTheSaveUntouched) {
     for (const std::string missing : {"HeroScript", "LevelStartScript", "LevelEndScript"}) {
         platform::MapFile map = Board::mapOf({"@"});
         std::erase_if(map.markers, [&](const platform::Marker& marker) { return marker.className == missing; });
-        EXPECT_THAT([&] { enterLevel(board, 2, 3, map); }, testing::ThrowsMessage<platform::MapError>(testing::HasSubstr(missing)));
+        EXPECT_THAT([&] { enterLevel(board, 2, 3, map); },
+                    testing::ThrowsMessage<platform::MapError>(testing::HasSubstr(missing)));
     }
 
     // Met in play, such a map leads back to level selection.

@@ -73,14 +73,14 @@ private:
     /// Holds the stick until the steering lets go or input is taken away. False when the hero gets nowhere.
     bool drag(const Steering& steering) {
         session_.down(Utils::SCREEN_WIDTH / 2.0, Utils::SCREEN_HEIGHT / 2.0);
-        double nearest = steering.remaining();
+        double nearest = steering.distance();
         for (int stalled = 0, waited = 0; isListening() && !isOver();) {
             const std::optional<platform::Point> stick = steering.nextStick();
             if (!stick) break;
             holdStick(*stick);
             runFrame();
-            if (steering.remaining() < nearest - kLeastProgress) {
-                nearest = steering.remaining();
+            if (steering.distance() < nearest - kLeastProgress) {
+                nearest = steering.distance();
                 stalled = 0;
             } else if (isWayAboutToOpen() && ++waited < kLongestWait) {
                 stalled = 0;

@@ -41,6 +41,10 @@ Steering::Steering(const Hero& hero, int direction, int tiles) : hero_(hero), di
     target_ = {(hero.getTileMidX() + step.x * tiles) * kTile, (hero.getTileMidY() + step.y * tiles) * kTile};
 }
 
+double Steering::distance() const {
+    return std::abs(target_.x - hero_.xPos) + std::abs(target_.y - hero_.yPos);
+}
+
 double Steering::remaining() const {
     return headingOf({target_.x - hero_.xPos, target_.y - hero_.yPos}).ahead;
 }

@@ -15,8 +15,8 @@ public:
 
     /// The stick for the next frame, at most 1 long; nothing once the finger should lift.
     std::optional<platform::Point> nextStick() const;
-    /// Pixels still to go along the way.
-    double remaining() const;
+    /// Pixels from the hero to the tile, along the way and across it together.
+    double distance() const;
     /// Whole tiles still to go, counted from the tile that holds the hero's centre.
     int tilesRemaining() const;
 
@@ -27,6 +27,7 @@ private:
         double aside = 0;
     };
 
+    double remaining() const;
     std::optional<Heading> whilePushing() const;
     std::optional<Heading> onFirmGround(Heading toGo) const;
     std::optional<Heading> onIce(Heading toGo, Heading velocity) const;

@@ -82,3 +82,13 @@ std::optional<BackgroundPiece> findBackgroundPiece(std::string_view className, i
     }
     return std::nullopt;
 }
+
+std::vector<std::string> backgroundPieceClasses() {
+    std::vector<std::string> classes;
+    for (const Family& family : kFamilies) {
+        for (int number = family.first; number <= family.last; ++number) {
+            classes.push_back(std::string(family.stem) + std::to_string(number));
+        }
+    }
+    return classes;
+}

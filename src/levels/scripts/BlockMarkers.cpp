@@ -99,3 +99,13 @@ std::optional<int> getBlockId(std::string_view className) {
     }
     return std::nullopt;
 }
+
+std::vector<std::string> blockMarkerClasses() {
+    std::vector<std::string> classes;
+    for (const Run& run : kRuns) {
+        for (int member = run.firstMember; member <= run.lastMember; ++member) {
+            classes.push_back(std::string(run.stem) + std::to_string(member));
+        }
+    }
+    return classes;
+}

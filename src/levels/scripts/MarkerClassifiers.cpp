@@ -189,6 +189,13 @@ void CheckBlocksScripts(const Marker& marker, std::vector<GenericScript>& list) 
     list.push_back(record);
 }
 
+std::vector<std::string> markerClassesOf(MarkerFamily family) {
+    constexpr std::array<std::span<const Row>, 5> kTables{kCollisions, kVillagers, kEnemies, kItems, kDecorations};
+    std::vector<std::string> classes;
+    for (const Row& row : kTables.at(static_cast<std::size_t>(family))) classes.emplace_back(row.className);
+    return classes;
+}
+
 int getParam(std::string_view name) {
     const std::size_t separator = name.find('_');
     if (separator == std::string_view::npos) return 0;

@@ -16,6 +16,11 @@ void CheckDecorationsScripts(const platform::Marker& marker, std::vector<Generic
 /// A two-tile block appends two records: its own and its partner's.
 void CheckBlocksScripts(const platform::Marker& marker, std::vector<GenericScript>& list);
 
+enum class MarkerFamily { kCollisions, kVillagers, kEnemies, kItems, kDecorations };
+
+/// The classes that one classifier knows.
+std::vector<std::string> markerClassesOf(MarkerFamily family);
+
 /// The number after the first "_" of an instance name, such as the 3 of "skeleton_3"; 0 when there is none.
 int getParam(std::string_view name);
 /// The facing of a character's marker: down as drawn, then left, up and right by quarter turns clockwise.

@@ -26,6 +26,10 @@ void addFixture(b2Body& body, const BodyDefinition& definition, double pixelsPer
         fixture.shape = &box;
     }
     body.CreateFixture(&fixture);
+
+    // Without a mass, gravity would not move it.
+    const b2MassData unitMass{.mass = 1, .center = b2Vec2_zero, .I = 0};
+    if (definition.dynamic && definition.density == 0) body.SetMassData(&unitMass);
 }
 
 }  // namespace

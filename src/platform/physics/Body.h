@@ -29,7 +29,7 @@ struct BodyDefinition {
     bool dynamic = false;  ///< Dynamic bodies move and never sleep; the others stand still.
     bool parked = false;   ///< Starts out of play, see `Body::park`.
     double friction = 0;
-    double density = 0.1;
+    double density = 0.1;  ///< With 0, a dynamic body weighs one kilogram and never spins.
     double restitution = 0;
 };
 

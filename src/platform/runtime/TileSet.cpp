@@ -33,16 +33,27 @@ void turnFlipsIntoRotation(Marker& marker, const TilePlacement& placement, bool 
     marker.rotation = normalizedRotation(marker.rotation);
 }
 
+/// Measured from the picture's bottom-left corner, with y downwards.
+Point registrationPoint(const Tile& tile, const Marker& marker) {
+    if (!tile.origin) {
+        return {tile.mirrors && marker.flipX ? marker.width : 0, tile.mirrors && marker.flipY ? 0 : -marker.height};
+    }
+    return {(marker.flipX ? tile.mirroredOrigin : *tile.origin).x,
+            -(marker.flipY ? tile.mirroredOrigin : *tile.origin).y};
+}
+
 Tile readTile(const pugi::xml_node& node) {
     const auto valueOf = [&node](const char* name) { return findProperty(node, name).attribute("value"); };
     Tile tile;
     tile.className = readClassName(node);
     tile.width = node.child("image").attribute("width").as_double(kMapTileSize);
     tile.height = node.child("image").attribute("height").as_double(kMapTileSize);
-    if (valueOf("originY")) tile.origin = Point{valueOf("originX").as_double(), valueOf("originY").as_double()};
-    const std::string_view mirrors = valueOf("mirrors").as_string("xy");
-    tile.mirrorsX = mirrors.find('x') != std::string_view::npos;
-    tile.mirrorsY = mirrors.find('y') != std::string_view::npos;
+    if (valueOf("originY")) {
+        tile.origin = Point{valueOf("originX").as_double(), valueOf("originY").as_double()};
+        tile.mirroredOrigin = {valueOf("mirroredOriginX").as_double(tile.origin->x),
+                               valueOf("mirroredOriginY").as_double(tile.origin->y)};
+    }
+    tile.mirrors = valueOf("mirrors").as_bool();
     tile.turns = valueOf("turns").as_bool();
     return tile;
 }
@@ -58,10 +69,7 @@ Marker Tile::markerAt(const TilePlacement& placement) const {
                   .flipY = placement.flipY};
     turnFlipsIntoRotation(marker, placement, turns);
 
-    // From here on, points are measured from the picture's bottom-left corner, with y downwards.
-    Point point = origin ? Point{origin->x, -origin->y} : Point{0, -marker.height};
-    if (marker.flipX && mirrorsX) point.x = marker.width - point.x;
-    if (marker.flipY && mirrorsY) point.y = -marker.height - point.y;
+    const Point point = registrationPoint(*this, marker);
 
     // The game draws no marker turned. It stands upright on the spot to which the editor's rotation took it.
     const Point spot = origin ? Point{kHalfTile, -kHalfTile} : Point{marker.width / 2, -marker.height / 2};

@@ -30,7 +30,8 @@ struct TilePlacement {
 /// One marker class of a tileset. The tile's properties say how its picture relates to the marker:
 /// - `originX`, `originY`: the registration point, rightwards and upwards from the picture's bottom-left corner.
 ///   Without them it is the top-left corner, whatever size the picture is given.
-/// - `mirrors`: the axes ("", "x" or "xy", the default) on which the registration point is mirrored with the picture.
+/// - `mirroredOriginX`, `mirroredOriginY`: where that point is while the picture is mirrored on the axis.
+/// - `mirrors`, for a tile without an origin: the top-left corner is mirrored with the picture.
 /// - `turns`: the marker has a facing, so a picture shown upside down means half a turn.
 struct Tile {
     /// The marker that the game puts where the editor shows the picture.
@@ -40,8 +41,8 @@ struct Tile {
     double width = kMapTileSize;
     double height = kMapTileSize;
     std::optional<Point> origin;
-    bool mirrorsX = true;
-    bool mirrorsY = true;
+    Point mirroredOrigin{};
+    bool mirrors = false;
     bool turns = false;
 };
 

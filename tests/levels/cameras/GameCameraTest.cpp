@@ -53,7 +53,8 @@ TEST(GameCamera, TrimsItsRangeByWholeTilesButShowsTheOuterArea) {
     for (const auto& [outerArea, margins] : cases) {
         Board board({"@"}, {.markers = {outerArea}});
         const GameCamera& camera = *board.level().camera;
-        EXPECT_EQ((std::vector{camera.LEFT_MARGIN, camera.RIGHT_MARGIN, camera.TOP_MARGIN, camera.BOTTOM_MARGIN}), margins);
+        EXPECT_EQ((std::vector{camera.LEFT_MARGIN, camera.RIGHT_MARGIN, camera.TOP_MARGIN, camera.BOTTOM_MARGIN}),
+                  margins);
     }
 }
 

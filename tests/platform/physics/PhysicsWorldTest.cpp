@@ -19,7 +19,8 @@ double rollBall(PhysicsWorld& world) {
 
 TEST(PhysicsWorld, AWallStopsABallOnlyWhileItIsInPlay) {
     PhysicsWorld world({0, 0}, 30);
-    std::optional<Body> wall(std::in_place, world, BodyDefinition{.shape = BodyShape::box(20, 40), .position = {60, 0}});
+    std::optional<Body> wall(std::in_place, world,
+                             BodyDefinition{.shape = BodyShape::box(20, 40), .position = {60, 0}});
     EXPECT_NEAR(rollBall(world), 40, 0.5);
 
     wall->park();

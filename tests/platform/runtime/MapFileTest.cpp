@@ -15,12 +15,13 @@ using testing::ThrowsMessage;
 
 constexpr std::string_view kTiles = R"(
 <tileset firstgid="1">
- <tile id="0" type="Floor"><image width="48" height="30"/></tile>
+ <tile id="0" type="Floor"><image width="48" height="30"/><properties>
+  <property name="mirrors" value="true"/></properties></tile>
  <tile id="1" type="Wall"><image width="24" height="40"/><properties>
-  <property name="originY" value="24"/><property name="mirrors" value="x"/></properties></tile>
+  <property name="originY" value="24"/><property name="mirroredOriginX" value="24"/></properties></tile>
  <tile id="2" class="Ghost"><image width="24" height="32"/><properties>
   <property name="originX" value="12"/><property name="originY" value="12"/>
-  <property name="mirrors" value=""/><property name="turns" value="true"/></properties></tile>
+  <property name="turns" value="true"/></properties></tile>
 </tileset>)";
 
 MapFile parseBody(const std::string& body) {
@@ -31,7 +32,8 @@ std::vector<std::string> describe(std::span<const Marker> markers) {
     std::vector<std::string> lines;
     for (const Marker& marker : markers) {
         std::ostringstream line;
-        line << marker.className << (marker.name.empty() ? "" : ":") << marker.name << ' ' << marker.x << ',' << marker.y;
+        line << marker.className << (marker.name.empty() ? "" : ":") << marker.name << ' ' << marker.x << ','
+             << marker.y;
         if (marker.rotation != 0) line << " turned " << marker.rotation;
         line << (marker.flipX ? " flipX" : "") << (marker.flipY ? " flipY" : "");
         lines.push_back(line.str());
@@ -95,8 +97,12 @@ TEST(MapFile, PutsTilesWhereTheEditorShowsThem) {
 }
 
 TEST(MapFile, ABadMapIsRefusedWithItsNameAndTheReason) {
-    const auto layer = [](const std::string& data) { return R"(<map><layer width="2" height="1">)" + data + "</layer></map>"; };
-    const auto object = [](const std::string& with) { return "<map><objectgroup><object " + with + "/></objectgroup></map>"; };
+    const auto layer = [](const std::string& data) {
+        return R"(<map><layer width="2" height="1">)" + data + "</layer></map>";
+    };
+    const auto object = [](const std::string& with) {
+        return "<map><objectgroup><object " + with + "/></objectgroup></map>";
+    };
     const std::pair<std::string, std::string> cases[] = {
         {"<map><objectgroup>", "malformed XML"},
         {"<html/>", "not a TMX map"},
