@@ -9,7 +9,9 @@
 #include "game_utils/SaveManager.h"
 #include "game_utils/ServiceIds.h"
 #include "platform/runtime/Runtime.h"
+#include "states/CrossPromotionState.h"
 #include "states/Transitions.h"
+#include "velloran/VelloranServices.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ void Game::onAddedToStage() {
     Utils::Init(Utils::runtime->stage);
     SoundSystem::InitSounds();
     SaveManager::LoadSlot();
+    VelloranServices::getInstance().Init();
     Utils::rootMovie = this;
     startGameServices();
     ++Utils::Variable(GameSlot::VARIABLE_GAME_SESSIONS);
@@ -78,7 +81,8 @@ void Game::followScreen() {
     const bool timeIsUp = kind == ScreenKind::LogoState && ++counter == kLogoFrames;
     if (std::exchange(currentState->GET_OUT_FLAG, false) || timeIsUp) startLeaving();
     if (std::exchange(FADE_OUT_FLAG, false)) {
-        const ScreenKind next = transitionFrom(*currentState).to;
+        const bool promote = kind == ScreenKind::LogoState && CrossPromotionState::IsTimeForCrossPromotion();
+        const ScreenKind next = promote ? ScreenKind::CrossPromotionState : transitionFrom(*currentState).to;
         changeState([next] { return makeScreen(next); });
     }
 }

@@ -5,7 +5,7 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev
     libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev
-    ca-certificates fonts-dejavu-core
+    ca-certificates fonts-dejavu-core xdg-utils
 )
 
 CHECK_PACKAGES=(

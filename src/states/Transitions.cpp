@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "states/CrossPromotionState.h"
 #include "states/FooState.h"
 #include "states/LevelState.h"
 
@@ -34,7 +35,7 @@ struct ScreenRow {
 constexpr ScreenRow kScreens[] = {
     {Kind::FooState, "FooState", "", make<FooState>},
     {Kind::LogoState, "LogoState", "", make<Blank<Kind::LogoState>>},
-    {Kind::CrossPromotionState, "CrossPromotionState", "", make<Blank<Kind::CrossPromotionState>>},
+    {Kind::CrossPromotionState, "CrossPromotionState", "", make<CrossPromotionState>},
     {Kind::IntroState, "IntroState", "intro", make<Blank<Kind::IntroState>>},
     {Kind::SplashState, "SplashState", "splash", make<Blank<Kind::SplashState>>},
     {Kind::SettingsState, "SettingsState", "splash", make<Blank<Kind::SettingsState>>},

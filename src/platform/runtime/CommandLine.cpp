@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Links.h"
 
 namespace platform {
 namespace {
@@ -31,8 +32,8 @@ void readSize(std::string_view text, Options& options) {
 }
 
 std::string checkServiceUrl(const std::string& url) {
-    const bool usable = url.empty() || url.starts_with("http://") || url.starts_with("https://");
-    return usable ? "" : "must begin with http:// or https://";
+    const bool usable = url.empty() || isWebAddress(url);
+    return usable ? "" : "must be an http:// or https:// address";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ Runtime::Runtime(Options runOptions)
 
 void Runtime::runFrame(double realSeconds) {
     if (!active_ || quitting_) return;
+    http.poll();
     gameServices.poll();
     ++frameCount_;
     if (gameServices.isViewOpen()) return;

@@ -6,6 +6,8 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Audio.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Http.h"
+#include "platform/runtime/Links.h"
 #include "platform/runtime/Options.h"
 #include "platform/runtime/Storage.h"
 #include "platform/services/GameServices.h"
@@ -22,7 +24,10 @@ public:
     Storage storage;
     Stage stage;
     Audio audio;
+    Http http;
     GameServices gameServices;
+    /// Tests put a listener of their own in the browser's place.
+    std::function<bool(const std::string&)> openLink = platform::openLink;
 
     Signal<> enterFrame;
     Signal<> activated;

@@ -23,6 +23,12 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::fail("cannot open a window");
+        // Without a display SDL falls back on a driver that shows nothing, which serves only those who ask for it.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            SDL_Quit();
+            throw std::runtime_error("cannot open a window: there is no display");
+        }
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;

@@ -1,0 +1,3 @@
+"""Pictures that the menus ask for."""
+
+STANDINS = [("hud", "background_panel_2", 64, 64)]  # the menus' repeating backdrop

@@ -1,0 +1,62 @@
+#include "platform/display/PictureSize.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+/// Reading past the end throws std::out_of_range.
+struct Bytes {
+    std::uint32_t at(std::size_t i) const { return static_cast<unsigned char>(data.at(i)); }
+    std::uint32_t little16(std::size_t i) const { return at(i) | at(i + 1) << 8; }
+    std::uint32_t big16(std::size_t i) const { return at(i) << 8 | at(i + 1); }
+    std::uint32_t big32(std::size_t i) const { return big16(i) << 16 | big16(i + 2); }
+
+    std::string_view data;
+};
+
+std::optional<PictureSize> pngSize(Bytes bytes) {
+    if (bytes.data.substr(12, 4) != "IHDR") return {};
+    return PictureSize{bytes.big32(16), bytes.big32(20)};
+}
+
+std::optional<PictureSize> jpegSize(Bytes bytes) {
+    for (std::size_t i = 2; bytes.at(i) == 0xFF;) {
+        const std::uint32_t marker = bytes.at(i + 1);
+        if (marker >= 0xC0 && marker <= 0xC2) return PictureSize{bytes.big16(i + 7), bytes.big16(i + 5)};
+        // Only tables and notes may come first: a decoder would read any other segment differently from us.
+        const bool skippable = marker == 0xC4 || marker == 0xDB || marker == 0xDD || marker >= 0xE0;
+        if (!skippable) break;
+        i += marker == 0xFF ? 1 : 2 + bytes.big16(i + 2);
+    }
+    return {};
+}
+
+/// The first picture has a size of its own, which need not fit the canvas.
+std::optional<PictureSize> gifSize(Bytes bytes) {
+    const std::uint32_t flags = bytes.at(10);
+    std::size_t i = 13 + (flags & 0x80 ? 6U << (flags & 7) : 0);
+    while (bytes.at(i) == '!') {
+        for (i += 2; bytes.at(i) != 0;) i += 1 + bytes.at(i);
+        ++i;
+    }
+    if (bytes.at(i) != ',') return {};
+    return PictureSize{std::max(bytes.little16(6), bytes.little16(i + 5)),
+                       std::max(bytes.little16(8), bytes.little16(i + 7))};
+}
+
+}  // namespace
+
+std::optional<PictureSize> readPictureSize(std::string_view bytes) {
+    try {
+        if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return pngSize({bytes});
+        if (bytes.starts_with("\xFF\xD8")) return jpegSize({bytes});
+        if (bytes.starts_with("GIF8")) return gifSize({bytes});
+    } catch (const std::out_of_range&) {
+        return {};  // Cut short.
+    }
+    return {};
+}
+
+}  // namespace platform
