@@ -87,7 +87,7 @@ TEST(Moves, SayWhichMoveWasBlockedAndCanGoOnFromThere) {
         EXPECT_THAT([&] { playMoves(board, ".rRr"); }, testing::ThrowsMessage<BlockedMove>("move 3 (r) is blocked"))
             << before;
         EXPECT_EQ(board.row(), after);
-        EXPECT_TRUE(board.play("dl"));
+        EXPECT_TRUE(board.play("ldl"));
         expectAtRestOnATile(board);
     }
 }

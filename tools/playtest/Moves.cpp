@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "Utils.h"
@@ -34,9 +35,10 @@ public:
 
     bool isOver() const { return level_.LEVEL_WON_FLAG || level_.GAME_OVER_FLAG; }
 
-    /// Returns when the hero stands and listens, or the attempt is over.
+    /// Returns when the hero stands still and listens, or the attempt is over.
     void getReady() {
         session_.up();
+        if (hero_.IS_HERO_ON_ICE && hero_.isIn(Hero::IS_STANDING_STATE)) stopSliding();
         for (int frames = 0; !isOver() && !(isListening() && hero_.isIn(Hero::IS_STANDING_STATE)); ++frames) {
             if (frames == kLongestWait) throw std::runtime_error("the level never allowed input");
             runFrame();
@@ -72,7 +74,7 @@ private:
 
     /// Holds the stick until the steering lets go or input is taken away. False when the hero gets nowhere.
     bool drag(const Steering& steering) {
-        session_.down(Utils::SCREEN_WIDTH / 2.0, Utils::SCREEN_HEIGHT / 2.0);
+        putFingerDown();
         double nearest = steering.distance();
         for (int stalled = 0, waited = 0; isListening() && !isOver();) {
             const std::optional<platform::Point> stick = steering.nextStick();
@@ -90,6 +92,25 @@ private:
         }
         return true;
     }
+
+    /// On ice the hero keeps its speed, even against a wall. Pulling back turns it round, and every turn stops it dead.
+    void stopSliding() {
+        const auto speed = [this] { return std::hypot(hero_.xVel, hero_.yVel); };
+        if (speed() == 0) return;
+        const Entity::Step facing = Entity::stepOf(hero_.DIRECTION);
+        putFingerDown();
+        for (int frames = 0; speed() > 0 && isListening() && frames < kLongestWait; ++frames) {
+            holdStick({-hero_.xVel / speed(), -hero_.yVel / speed()});
+            runFrame();
+        }
+        if (isListening()) {
+            holdStick({1.0 * facing.x, 1.0 * facing.y});
+            runFrame();
+        }
+        session_.up();
+    }
+
+    void putFingerDown() { session_.down(Utils::SCREEN_WIDTH / 2.0, Utils::SCREEN_HEIGHT / 2.0); }
 
     void holdStick(platform::Point stick) {
         const double length = std::min(kFullDrag, kLongestDrag / std::max(stick.length(), kLeastProgress));
