@@ -32,6 +32,7 @@ namespace {
 
 constexpr Action CUTSCENE_START_ACTION{"CUTSCENE_START_ACTION"};
 constexpr Action CUTSCENE_END_ACTION{"CUTSCENE_END_ACTION"};
+constexpr Action EXIT_LEVEL_ACTION{"EXIT_LEVEL_ACTION"};
 
 constexpr platform::Point kHeroBeforeInit{128, 32};
 
@@ -43,20 +44,15 @@ constexpr int kWinsSpentOnCoin = 2;
 }  // namespace
 
 Level::Level(platform::MapFile map)
-    : worldIndex(Utils::Variable(GameSlot::VARIABLE_WORLD)),
-      levelNumber(Utils::CurrentLevel),
+    : worldIndex(std::clamp(Utils::Variable(GameSlot::VARIABLE_WORLD), 0, Utils::MAX_WORLD)),
+      levelNumber(std::clamp(Utils::CurrentLevel, 1, GameSlot::LEVELS_PER_WORLD)),
       levelMap(std::move(map)),
       framesToCoinChance_(kCoinChanceUpdate) {
     Utils::CheckPause = false;
     Utils::IS_BONUS = false;
     Utils::PlayerCoins = 0;
 
-    stateMachine.setRule(IS_INTRO_STATE, CUTSCENE_START_ACTION, IS_CUTSCENE_STATE);
-    stateMachine.setRule(IS_PLAYING_STATE, CUTSCENE_START_ACTION, IS_CUTSCENE_STATE);
-    stateMachine.setRule(IS_CUTSCENE_STATE, CUTSCENE_END_ACTION, IS_PLAYING_STATE);
-    stateMachine.setFunctionToState(IS_INTRO_STATE,
-                                    [this] { startCutscene(std::make_unique<LevelIntroCutscene>(*this)); });
-
+    defineStates();
     buildManagers();
     hero = std::make_unique<MaleSnorvelHero>(*this, kHeroBeforeInit.x, kHeroBeforeInit.y, Entity::DOWN);
     camera = std::make_unique<GameCamera>(*this);
@@ -69,6 +65,19 @@ Level::Level(platform::MapFile map)
 
 // The members die last to first, so every object is gone before the physics world and the layers that hold its parts.
 Level::~Level() = default;
+
+void Level::defineStates() {
+    stateMachine.setRule(IS_INTRO_STATE, CUTSCENE_START_ACTION, IS_CUTSCENE_STATE);
+    stateMachine.setRule(IS_PLAYING_STATE, CUTSCENE_START_ACTION, IS_CUTSCENE_STATE);
+    stateMachine.setRule(IS_CUTSCENE_STATE, CUTSCENE_END_ACTION, IS_PLAYING_STATE);
+    stateMachine.setRule(IS_PLAYING_STATE, EXIT_LEVEL_ACTION, IS_EXITING_LEVEL_STATE);
+    stateMachine.setFunctionToState(IS_INTRO_STATE,
+                                    [this] { startCutscene(std::make_unique<LevelIntroCutscene>(*this)); });
+    stateMachine.setFunctionToState(IS_EXITING_LEVEL_STATE, [this] {
+        ++Utils::Variable(GameSlot::VARIABLE_ROOMS_CHANGED);
+        blockInput();
+    });
+}
 
 void Level::buildManagers() {
     layers = std::make_unique<LevelLayers>();
@@ -215,6 +224,17 @@ void Level::endCutscene() {
 void Level::startLevel() {
     enemiesManager->startLevel();
     LEVEL_STARTED = true;
+}
+
+void Level::exit() {
+    stateMachine.performAction(EXIT_LEVEL_ACTION);
+}
+
+void Level::setContinueLevel() {
+    Utils::Variable(GameSlot::VARIABLE_PLAYER_LIVES) = Utils::Variable(GameSlot::VARIABLE_PLAYER_MAX_LIVES);
+    Utils::Variable(GameSlot::VARIABLE_CONTINUE_OLD_GAME) = 1;
+    enemiesManager->setAllMinionsStunnedDead();
+    hero->revive();
 }
 
 void Level::freezeAction(int timeout) {

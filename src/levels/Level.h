@@ -35,6 +35,7 @@ public:
     static constexpr State IS_INTRO_STATE{"IS_INTRO_STATE"};
     static constexpr State IS_CUTSCENE_STATE{"IS_CUTSCENE_STATE"};
     static constexpr State IS_PLAYING_STATE{"IS_PLAYING_STATE"};
+    static constexpr State IS_EXITING_LEVEL_STATE{"IS_EXITING_LEVEL_STATE"};
 
     static constexpr int kMaxSteps = 99;
 
@@ -60,6 +61,10 @@ public:
     void startLevel();
     void gameOver() { GAME_OVER_FLAG = true; }
     void won() { LEVEL_WON_FLAG = true; }
+    /// The hero leaves the room in mid-play, which takes the input away for good.
+    void exit();
+    /// Gives a lost attempt another go: full lives, no minions, and the hero back on its feet.
+    void setContinueLevel();
 
     /// Freezes the level for that many frames; with 0 or less, until `unfreeze`.
     void freezeAction(int timeout = 40);
@@ -109,6 +114,7 @@ public:
     std::unique_ptr<SoundHud> soundHud;
 
 private:
+    void defineStates();
     void buildManagers();
     void initManagers();
     void rollCoinChance();

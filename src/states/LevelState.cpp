@@ -29,6 +29,10 @@ platform::MapFile currentMap(const Game& game) {
     return custom != game.customMaps.end() ? custom->second : LevelState::getLevelMap(world, Utils::CurrentLevel);
 }
 
+void moveToWorldAfter(const Level& level) {
+    Utils::Variable(GameSlot::VARIABLE_WORLD) = std::min(level.worldIndex + 1, Utils::MAX_WORLD);
+}
+
 /// Counts from a save stop at the top of their range rather than overflow.
 void increase(int& count, int amount = 1) {
     count = toInt(static_cast<double>(count) + amount);
@@ -68,8 +72,7 @@ void LevelState::enterState(Game& game) {
     } catch (const platform::MapError& error) {
         mapError = error.what();
         platform::logLine(mapError);
-        choice = kLevelSelection;
-        stateMachine.setState(IS_EXITING_STATE);
+        levelExitState();
     }
 }
 
@@ -96,13 +99,30 @@ void LevelState::updateState(Game&) {
         updatePaused();
     } else if (stateMachine.is(IS_LEVEL_WON_STATE)) {
         finishWonLevel();
-    } else if (choice != kLevelSelection) {
+    } else if (choice == kNextLevel || choice == kSameLevel) {
         level->update();  // Life goes on under the fade to the next attempt.
     }
 }
 
 void LevelState::exitState(Game&) {
     Utils::PauseOn = Utils::RepeatOn = Utils::FreezeOn = false;
+}
+
+void LevelState::changeWorld() {
+    if (!stateMachine.is(IS_UPDATING_STATE)) return;
+    moveToWorldAfter(*level);
+    leaveFor(kSameLevel);
+}
+
+void LevelState::completeGame() {
+    if (!stateMachine.is(IS_UPDATING_STATE)) return;
+    Utils::GameComplete();
+    leaveFor(kGameComplete);
+}
+
+void LevelState::leaveFor(Choice next) {
+    choice = next;
+    stateMachine.setState(IS_EXITING_STATE);
 }
 
 void LevelState::updateRunning() {
@@ -137,7 +157,7 @@ void LevelState::finishWonLevel() {
     choice = kNextLevel;
     if (++Utils::CurrentLevel > GameSlot::LEVELS_PER_WORLD) {
         choice = kLevelSelection;
-        Utils::Variable(GameSlot::VARIABLE_WORLD) = std::min(level->worldIndex + 1, Utils::MAX_WORLD);
+        moveToWorldAfter(*level);
         SaveManager::SaveGameVariables();
     }
     stateMachine.performAction(END_ACTION);
@@ -147,7 +167,7 @@ void LevelState::finishWonLevel() {
 void LevelState::submitScore() const {
     platform::GameServices& services = Utils::runtime->gameServices;
     if (!services.isSupported()) return;
-    const int world = std::clamp(level->worldIndex, 0, Utils::MAX_WORLD);
+    const int world = level->worldIndex;
     const auto records =
         std::span(Utils::Slot.levelTime).subspan(GameSlot::levelIndex(world, 1), GameSlot::LEVELS_PER_WORLD);
     if (std::ranges::min(records) < 0) return;

@@ -14,7 +14,7 @@ class PausePanel;
 /// The screen of one attempt at the current level: runs the level, pauses it, stores a win and chooses what follows.
 class LevelState : public Screen {
 public:
-    enum Choice { kNextLevel = 0, kLevelSelection = 1, kSameLevel = 3 };
+    enum Choice { kNextLevel = 0, kLevelSelection = 1, kGameComplete = 2, kSameLevel = 3 };
 
     static constexpr State IS_UPDATING_STATE{"IS_UPDATING_STATE"};
     static constexpr State IS_PAUSED_STATE{"IS_PAUSED_STATE"};
@@ -31,6 +31,12 @@ public:
     void updateState(Game& game) override;
     void exitState(Game& game) override;
 
+    /// Ways out of a running level besides playing it: to the same level of the next world, to level selection with the
+    /// attempt's coins banked, or to level selection as it is.
+    void changeWorld();
+    void completeGame();
+    void levelExitState() { leaveFor(kLevelSelection); }
+
     StateMachine stateMachine;
     /// Null when the map could not be used: `mapError` says why, and the screen leaves for level selection.
     std::unique_ptr<Level> level;
@@ -39,6 +45,7 @@ public:
 private:
     void defineStates();
     void startAttempt(platform::MapFile map);
+    void leaveFor(Choice next);
     void updateRunning();
     void updatePaused();
     void finishWonLevel();

@@ -98,6 +98,20 @@ TEST(LevelState, ALostAttemptStartsAgainWithoutItsCoins) {
     EXPECT_EQ(Utils::PlayerCoins, 0);
 }
 
+TEST(LevelState, ALevelCanBeLeftForTheNextWorldOrTheEndOfTheGame) {
+    Board board{"@"};
+    board.game().customMaps[GameSlot::levelIndex(1, 4)] = Board::mapOf({"@"});
+    currentLevelScreen(board)->changeWorld();
+    board.wait(kFadeFrames);
+    EXPECT_EQ(board.level().worldIndex, 1);
+
+    Utils::AddCoins(3);
+    currentLevelScreen(board)->completeGame();
+    board.wait(kFadeFrames);
+    EXPECT_EQ(board.screen(), ScreenKind::LevelSelectionState);
+    EXPECT_EQ(Utils::Slot.playerInventory[LevelItems::ITEM_COIN], 3);
+}
+
 TEST(LevelState, TheBackKeyPausesAndResumes) {
     Board board{"@"};
     board.hold(Entity::RIGHT);

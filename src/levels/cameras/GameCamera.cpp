@@ -48,8 +48,10 @@ GameCamera::GameCamera(Level& level) : level_(level) {
     stateMachine.setRule(IS_CENTERED_ON_HERO_STATE, INSIDE_ACTION, IS_MOVING_TO_MAP_STATE);
     stateMachine.setRule(IS_MOVING_TO_MAP_STATE, MOVE_DONE_ACTION, IS_CENTERED_ON_MAP_STATE);
     stateMachine.setRule(IS_MOVING_TO_MAP_STATE, OUTSIDE_ACTION, IS_MOVING_TO_HERO_STATE);
-    stateMachine.setFunctionToState(IS_MOVING_TO_HERO_STATE, [this] { startMove(); });
-    stateMachine.setFunctionToState(IS_MOVING_TO_MAP_STATE, [this] { startMove(); });
+    stateMachine.setRule(IS_CENTERING_ON_HERO_STATE, MOVE_DONE_ACTION, IS_CENTERED_ON_HERO_STATE);
+    for (const State move : {IS_MOVING_TO_HERO_STATE, IS_MOVING_TO_MAP_STATE, IS_CENTERING_ON_HERO_STATE}) {
+        stateMachine.setFunctionToState(move, [this] { startMove(); });
+    }
     stateMachine.setState(IS_CENTERED_ON_MAP_STATE);
 }
 
@@ -105,15 +107,15 @@ void GameCamera::easeTo(platform::Point target) {
 }
 
 void GameCamera::follow() {
-    const bool onHero = stateMachine.isAnyOf(IS_MOVING_TO_HERO_STATE, IS_CENTERED_ON_HERO_STATE);
-    const bool moving = stateMachine.isAnyOf(IS_MOVING_TO_HERO_STATE, IS_MOVING_TO_MAP_STATE);
-    const platform::Point target = onHero ? heroPoint() : mapPoint();
+    const bool onMap = stateMachine.isAnyOf(IS_MOVING_TO_MAP_STATE, IS_CENTERED_ON_MAP_STATE);
+    const bool moving = !stateMachine.isAnyOf(IS_CENTERED_ON_HERO_STATE, IS_CENTERED_ON_MAP_STATE);
+    const platform::Point target = onMap ? mapPoint() : heroPoint();
     moving ? easeTo(target) : placeAt(target);
 
     const LevelData& data = *level_.levelData;
-    if (data.IS_BIG_LEVEL) return;
     const bool inside = data.INNER_AREA.contains({level_.hero->getMidXPos(), level_.hero->getMidYPos()});
-    if (inside == onHero) {
+    const bool watchesArea = !data.IS_BIG_LEVEL && !stateMachine.is(IS_CENTERING_ON_HERO_STATE);
+    if (watchesArea && inside != onMap) {
         stateMachine.performAction(inside ? INSIDE_ACTION : OUTSIDE_ACTION);
     } else if (moving && moveSeconds_ >= kMoveSeconds) {
         stateMachine.performAction(MOVE_DONE_ACTION);

@@ -13,6 +13,8 @@ public:
     static constexpr State IS_MOVING_TO_HERO_STATE{"IS_MOVING_TO_HERO_STATE"};
     static constexpr State IS_CENTERED_ON_HERO_STATE{"IS_CENTERED_ON_HERO_STATE"};
     static constexpr State IS_MOVING_TO_MAP_STATE{"IS_MOVING_TO_MAP_STATE"};
+    /// A move to the hero that its return to the playing area does not cut short.
+    static constexpr State IS_CENTERING_ON_HERO_STATE{"IS_CENTERING_ON_HERO_STATE"};
 
     explicit GameCamera(Level& level);
 
