@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/DisplayObject.h"
+#include "platform/display/Button.h"
 #include "playtest/Session.h"
 
 /// Where an object is drawn, in window pixels.
@@ -12,4 +12,16 @@ inline platform::Rect onStage(const platform::DisplayObject& object) {
 inline void tapOn(Session& session, const platform::DisplayObject& object) {
     const platform::Rect box = onStage(object);
     session.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+/// Every visible button within an object, back to front.
+inline std::vector<platform::Button*> buttonsOnShow(platform::DisplayObject& object) {
+    auto* container = dynamic_cast<platform::Container*>(&object);
+    if (!container || !object.visible) return {};
+    if (auto* button = dynamic_cast<platform::Button*>(container)) return {button};
+    std::vector<platform::Button*> buttons;
+    for (platform::DisplayObject* child : container->children()) {
+        for (platform::Button* button : buttonsOnShow(*child)) buttons.push_back(button);
+    }
+    return buttons;
 }

@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "HeapCounter.h"
+#include "Utils.h"
+#include "levels/Level.h"
+#include "platform/display/DrawList.h"
+#include "playtest/LevelCommands.h"
+#include "playtest/Session.h"
+#include "states/LevelState.h"
+
+namespace {
+
+constexpr int kLevels = (Utils::MAX_WORLD + 1) * GameSlot::LEVELS_PER_WORLD;
+constexpr int kSettleFrames = 60;
+constexpr int kQuietFrames = 120;  // With those above, the time for which a hero at rest is safe in every level.
+
+void enter(Session& session, int index, std::optional<platform::MapFile> map = {}) {
+    Utils::Slot.levelUnlocked.fill(1);  // No lessons.
+    enterLevel(session, index / GameSlot::LEVELS_PER_WORLD + 1, index % GameSlot::LEVELS_PER_WORLD + 1, std::move(map));
+}
+
+template <class Work>
+double secondsFor(Work work) {
+    const auto began = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+/// Of a level's quiet frames, without drawing.
+double secondsPerFrame(Session& session, int index, const std::optional<platform::MapFile>& map = {}) {
+    enter(session, index, map);
+    session.wait(kSettleFrames);
+    return secondsFor([&] { session.wait(kQuietFrames); }) / kQuietFrames;
+}
+
+int busiestLevel() {
+    static const int busiest = [] {
+        Session session;
+        std::vector<double> seconds(kLevels, 1);
+        for (int i = 0; i < 3 * kLevels; ++i)
+            seconds[i % kLevels] = std::min(seconds[i % kLevels], secondsPerFrame(session, i % kLevels));
+        return static_cast<int>(std::ranges::max_element(seconds) - seconds.begin());
+    }();
+    return busiest;
+}
+
+std::string nameOfLevel(int index) {
+    return std::to_string(index / GameSlot::LEVELS_PER_WORLD + 1) + "-" +
+           std::to_string(index % GameSlot::LEVELS_PER_WORLD + 1);
+}
+
+/// The level with everything in it that many times: the copies lie side by side, to the right of its room.
+platform::MapFile multiplied(int index, int copies) {
+    constexpr double kSpacing = 40 * Utils::TILE_WIDTH;
+    platform::MapFile map =
+        LevelState::getLevelMap(index / GameSlot::LEVELS_PER_WORLD, index % GameSlot::LEVELS_PER_WORLD + 1);
+    for (const platform::Marker& marker : std::vector(map.markers)) {
+        const std::string& name = marker.className;
+        if (name == "HeroScript" || name == "LevelStartScript" || name == "LevelEndScript" ||
+            name.starts_with("Camera"))
+            continue;
+        for (int copy = 1; copy < copies; ++copy) map.markers.emplace_back(marker).x += copy * kSpacing;
+    }
+    for (platform::Marker& marker : map.markers) {
+        if (marker.className == "LevelEndScript") marker.x += (copies - 1) * kSpacing;
+    }
+    return map;
+}
+
+void updateBusiestLevel(benchmark::State& state) {
+    const int index = busiestLevel();
+    const platform::MapFile map = multiplied(index, static_cast<int>(state.range(0)));
+    Session session;
+    double total = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const double seconds = secondsPerFrame(session, index, map);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.SetLabel(nameOfLevel(index));
+    state.counters["times_real_time"] = Game::TIME_PER_FRAME * static_cast<double>(state.iterations()) / total;
+}
+BENCHMARK(updateBusiestLevel)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
+
+/// From leaving the old level to the end of the new one's first frame: reading the map, building, one physics step.
+void enterSlowestLevel(benchmark::State& state) {
+    Session session;
+    for ([[maybe_unused]] auto round : state) {
+        double slowest = 0;
+        for (int index = 0; index < kLevels; ++index) {
+            enter(session, index);
+            session.game().customMaps.clear();
+            slowest = std::max(slowest, secondsFor([&] {
+                                   session.game().jumpTo(ScreenKind::LevelState);
+                                   session.wait(1);
+                               }));
+        }
+        state.SetIterationTime(slowest);
+    }
+}
+BENCHMARK(enterSlowestLevel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// Counts for the quiet frames of every level, drawn. A frame that adds to the display tree has spawned something.
+void drawCallsAndAllocations(benchmark::State& state) {
+    Session session;
+    platform::DrawList list;
+    const auto displayObjects = [] {
+        int count = 0;
+        for (platform::DisplayObject* layer : Utils::gameMovie->children())
+            count += static_cast<platform::Container*>(layer)->numChildren();
+        return count + Utils::juggler.size();
+    };
+    std::size_t drawCalls = 0;
+    std::int64_t allocatingFrames = 0;
+    for ([[maybe_unused]] auto round : state) {
+        for (int index = 0; index < kLevels; ++index) {
+            enter(session, index);
+            for (int frame = -kSettleFrames; frame < kQuietFrames; ++frame) {
+                const auto objects = displayObjects();
+                const std::int64_t allocations = heapAllocations();
+                session.wait(1);
+                session.runtime().stage.drawFrame(list);
+                drawCalls = std::max(drawCalls, list.batches().size());
+                if (frame >= 0 && heapAllocations() != allocations && displayObjects() <= objects) ++allocatingFrames;
+            }
+        }
+    }
+    state.counters["most_draw_calls"] = static_cast<double>(drawCalls);
+    state.counters["frames_allocating_without_a_spawn"] = static_cast<double>(allocatingFrames);
+}
+BENCHMARK(drawCallsAndAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void memoryOverRestarts(benchmark::State& state) {
+    const int index = busiestLevel();
+    Session session;
+    enter(session, index);
+    const auto restart = [&] {
+        Utils::RepeatOn = true;
+        session.wait(kSettleFrames);
+        session.takeSounds();
+    };
+    for (int i = 0; i < 10; ++i) restart();
+    const std::int64_t before = heapBytes();
+    for ([[maybe_unused]] auto round : state) restart();
+    state.counters["bytes_grown"] = static_cast<double>(heapBytes() - before);
+}
+BENCHMARK(memoryOverRestarts)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
