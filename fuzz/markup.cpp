@@ -8,7 +8,7 @@
 // Any text can be laid out and typed, in every kind of dialog.
 void fuzz(std::string_view text) {
     Session session;
-    enterLevel(session, 1, 4);
+    enterLevel(session, 1, 1);
     const Level& level = *currentLevel(session);
     DialogsManager& dialogs = level.hud->dialogsManager;
     dialogs.createQuestionBalloonOn(text, *level.hero);
