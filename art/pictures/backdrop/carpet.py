@@ -46,7 +46,8 @@ CLOCK = grid("""
 
 
 def carpet_tile(key, thread):
-    return scattered(Picture(TILE, TILE, key), grid(f"{thread}.{thread} .{thread}. {thread}.{thread}"), (4, 4), (16, 16))
+    return scattered(Picture(TILE, TILE, key), grid(f"{thread}.{thread} .{thread}. {thread}.{thread}"), (4, 4),
+                     (16, 16))
 
 
 def lino():
@@ -97,20 +98,24 @@ def rug():
 
 
 def cable():
-    lead = Picture(48, TILE).line("2", (0, 9), (8, 9), (13, 15), (19, 16), (22, 12), (19, 8), (16, 11), (24, 17), (32, 13))
+    lead = Picture(48, TILE).line("2", (0, 9), (8, 9), (13, 15), (19, 16), (22, 12), (19, 8), (16, 11), (24, 17),
+                                  (32, 13))
     return lead.put(lying(grid("WWWWWWWWWWWWWW W2W2WW2W2WWrrW WWWWWWWWWWWWWW 44444444444444"), 16, 6), 31, 10)
 
 
 def draw(atlases):
     blue = checkered(carpet_tile("L", "J"), carpet_tile("J", "L"))
     teal = Picture(TILE, TILE, "L").put(carpet_tile("e", "m").faded(0.4))
-    papers = layers(TILE, TILE, (lying(SHEET.recoloured("W", "5"), 11, 11), 3, 3), (lying(SHEET.leaned(2), 11, 11), 9, 9))
+    papers = layers(TILE, TILE, (lying(SHEET.recoloured("W", "5"), 11, 11), 3, 3),
+                    (lying(SHEET.leaned(2), 11, 11), 9, 9))
     add_series(atlases, "carpet_", [
-        dimmed(blue, 1.6), board(blue, "2452"), board(checkered(teal, dimmed(teal)), "2452"), lino().tiled(48, 48), rug(),
+        dimmed(blue, 1.6), board(blue, "2452"), board(checkered(teal, dimmed(teal)), "2452"), lino().tiled(48, 48),
+        rug(),
         papers, cable()])
     add_series(atlases, "background_2element_", [wall(), window()])
-    sunlight = Picture(48, 36).polygon("z", (0, 0), (16, 0), (27, 30), (11, 30)).polygon("z", (20, 0), (36, 0), (47, 30), (31, 30))
+    beam = Picture(28, 31).polygon("u", (0, 0), (16, 0), (27, 30), (11, 30))
+    sunlight = scattered(Picture(48, 36), beam, (0, 0), (20, 0))
     stationery = layers(TILE, TILE, (lying(PENCIL, 16, 4), 2, 3), (CLIP, 15, 9), (lying(PAPER_PLANE, 15, 9), 2, 13))
-    add_series(atlases, "background_floor_2element_", [stationery, sunlight.faded(0.25)], first=3)
+    add_series(atlases, "background_floor_2element_", [stationery, sunlight.faded(0.35)], first=3)
     add_series(atlases, "background_1element_", [whiteboard(), CLOCK.inked(), door(), notice_board()], first=4)
     atlases.main.add("background_outer_tile_3_1", lino())

@@ -31,7 +31,8 @@ def board(floor, kerb, stud=None, marks=()):
     result.put(floor.tiled(width, height), MARGIN, MARGIN).put(Picture(width, 2, ":"), MARGIN, MARGIN)
     for tile in range(2, COLUMNS * ROWS, 5) if marks else ():
         row, column = divmod(tile, COLUMNS)
-        result.put(marks[tile % len(marks)], MARGIN + column * TILE + 3 + tile % 11, MARGIN + row * TILE + 4 + tile % 13)
+        result.put(marks[tile % len(marks)], MARGIN + column * TILE + 3 + tile % 11,
+                   MARGIN + row * TILE + 4 + tile % 13)
     if stud:
         _stud_edge(result, stud)
     return result

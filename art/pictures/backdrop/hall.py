@@ -52,9 +52,11 @@ def parquet():
 
 def wall():
     paper = scattered(Picture(TILE, TILE, "T"), FLEUR.recoloured("M", "e").faded(0.5), (3, 3), (15, 15))
-    panel = Picture(TILE, 18, "N").rect(0, 0, TILE, 1, "y").rect(0, 1, TILE, 1, "Y").rect(3, 4, 18, 9, "D").rect(4, 5, 17, 8, "n")
+    panel = Picture(TILE, 18, "N").rect(0, 0, TILE, 1, "y").rect(0, 1, TILE, 1, "Y")
+    panel.rect(3, 4, 18, 9, "D").rect(4, 5, 17, 8, "n")
     panel.rect(5, 6, 15, 6, "N").rect(0, 15, TILE, 3, "D")
-    return layers(TILE, WALL_HEIGHT + 3, (paper.tiled(TILE, 54), 0, 0), (panel, 0, 54), (Picture(TILE, 3, "%"), 0, WALL_HEIGHT))
+    return layers(TILE, WALL_HEIGHT + 3, (paper.tiled(TILE, 54), 0, 0), (panel, 0, 54),
+                  (Picture(TILE, 3, "%"), 0, WALL_HEIGHT))
 
 
 def window():
@@ -69,7 +71,8 @@ def window():
 
 def banner():
     cloth = Picture(15, 28).polygon("R", (0, 0), (14, 0), (14, 27), (7, 22), (0, 27))
-    return layers(19, 30, (rimmed(cloth, "Y").put(CROWN, 4, 8), 2, 1), (Picture(19, 2, "y").rect(0, 1, 19, 1, "Y"), 0, 0))
+    return layers(19, 30, (rimmed(cloth, "Y").put(CROWN, 4, 8), 2, 1),
+                  (Picture(19, 2, "y").rect(0, 1, 19, 1, "Y"), 0, 0))
 
 
 def portrait():
@@ -102,7 +105,7 @@ def draw(atlases):
     side = plain.copy().rect(0, 0, 4, TILE, ".").put(along.cropped(0, 0, 4, TILE))
     add_series(atlases, "red_carpet_", [plain, across, along, bend, fringed, side, side.turned(), medallion()])
     gilt = grid("...... ..z... ...N.. ......")
-    add_series(atlases, "background_6element_", [slate, checkered(marble("5", "4"), marble("3", "4"))])
+    add_series(atlases, "background_6element_", [slate, checkered(marble("M", "R"), dimmed(marble("M", "R"), 2))])
     add_series(atlases, "background_tile_", [board(parquet(), "DyYD", gilt),
                                               board(checkered(pale, dimmed(pale.turned(), 0.6)), "DyYD", gilt)])
     confetti = Picture(TILE, TILE)

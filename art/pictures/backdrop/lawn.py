@@ -19,23 +19,27 @@ PETAL = grid("jj. jjk .k.")
 LILY_PAD = grid("..hhhhh... .hhhhhgg.. hhhggg.... hhgggggggg .ggggggggG ..GGGGGG..")
 LILY = grid("..j.j.. .jjWjj. kjjzjjk .kkkkk.")
 RAILING = grid("""
-    .....ww.....
-    ....wwu5....
-    ....wwu5....
-    ....wwu5....
-    4444wwu54444
-    5555wwu55555
-    4444wwu54444
-    ....wwu5....
-    ....wwu5....
-    4444wwu54444
-    5555wwu55555
-    4444wwu54444
-    ....wwu5....
-    ...gwgu5g...
-    ::::gg4gg:::
-    ::::::::::::
+    ...3....
+    ..3W3...
+    .3WWw3..
+    .3Www3..
+    33Www333
+    53Www355
+    33Www333
+    .3Www3..
+    .3Www3..
+    33Www333
+    53Www355
+    33Www333
+    .3Ww53..
+    .gWg5g..
+    :gggggg:
+    ::::::::
 """)
+
+
+def strewn(mark, *points):
+    return scattered(Picture(TILE, TILE), mark, *points)
 
 
 def lawn():
@@ -44,10 +48,10 @@ def lawn():
 
 
 def flower_bed():
-    bed = Picture(TILE, TILE).rect(0, 6, TILE, 15, "N").rect(0, 6, TILE, 1, "D")
+    bed = Picture(TILE, TILE).put(grid("..gggg.. .gGGGGg. gGGGGGGg").tiled(TILE, 3), 0, 3).rect(0, 6, TILE, 14, "G")
     bed.put(grid("55554. 444433 %%%%%%").tiled(TILE, 3), 0, 20)
-    for index, petals in enumerate(("crR", "zyY", "jkK", "Ww5", "aoO", "zyY")):
-        bed.put(TULIP.recoloured("crR", petals), index % 3 * 8 + index // 3 * 3, 2 + index // 3 * 9)
+    for index, petals in enumerate(("crR", "jkK", "crR", "zyY", "Ww5", "zyY")):
+        bed.put(TULIP.recoloured("crR", petals), index % 3 * 8 + index // 3 * 2, 3 + index // 3 * 9)
     return bed
 
 
@@ -59,8 +63,17 @@ def dapples(key, opacity, size, spots):
 
 
 def leaf_shade():
-    shade = dapples(":", 1, GROUND, [(2, 18, 30), (16, 4, 34), (38, 14, 32), (8, 32, 32), (32, 30, 36), (22, 44, 26)])
-    return shade.erase(dapples("W", 1, GROUND, [(22, 20, 8), (42, 26, 6), (30, 38, 9), (14, 36, 5), (50, 40, 6), (34, 12, 5)]))
+    shade = dapples("F", 0.13, GROUND,
+                    [(2, 18, 30), (16, 4, 34), (38, 14, 32), (8, 32, 32), (32, 30, 36), (22, 44, 26)])
+    return shade.erase(dapples("W", 1, GROUND,
+                               [(22, 20, 8), (42, 26, 6), (30, 38, 9), (14, 36, 5), (50, 40, 6), (34, 12, 5)]))
+
+
+def kite():
+    sail = Picture(29, 20).polygon("y", (1, 1), (11, 1), (15, 14), (1, 10)).polygon("b", (1, 1), (11, 1), (6, 5))
+    sail.polygon("b", (6, 6), (15, 14), (1, 10)).line("w", (1, 1), (15, 14)).line("w", (11, 1), (1, 10))
+    return scattered(sail.line("w", (15, 14), (19, 17), (23, 15), (27, 10)), grid("o.o ooo o.o").turned(), (18, 16),
+                     (24, 11))
 
 
 def draw(atlases):
@@ -68,21 +81,20 @@ def draw(atlases):
     faint = [TUFT.faded(0.45), SPRIG.faded(0.45)]
     flag = rounded(Picture(TILE - 1, TILE - 1, "u")).placed(TILE, TILE, 0, 0)
     paving = Picture(TILE, TILE, "U").put(flag)
-    bricks = grid("N........... N........... N........... N...........").recoloured("N", "3")
+    bricks = grid("3...........").tiled(12, 4)
     paths = [scattered(path, grid("UU"), (6, 9), (15, 14)) for path in runner(".tUsssssssss")]
     add_series(atlases, "background_park_tile_", [
         board(mown, "3554", bricks, faint), board(checkered(paving, dimmed(paving, 0.4)), "GggG", None, faint[1:]),
         *paths, scattered(Picture(TILE, TILE, "s"), grid("UU"), (4, 5), (16, 11), (8, 19))])
-    blank = Picture(TILE, TILE)
     add_series(atlases, "background_grass_tile_", [
         lawn(), scattered(lawn(), DAISY, (14, 20), (50, 14), (56, 46), (18, 50), (33, 29)),
-        scattered(blank.copy(), TUFT, (3, 5), (14, 9), (7, 16)),
-        scattered(blank.copy(), DAISY, (2, 8), (10, 3), (15, 11), (7, 15)),
-        scattered(blank.copy(), CLOVER, (3, 4), (13, 8), (5, 14)),
-        scattered(blank.copy(), TOADSTOOL, (4, 6), (12, 11)), flower_bed(),
-        scattered(blank.copy(), STEPPING_STONE, (2, 3), (11, 14)), dimmed(lawn(), 1)])
-    add_series(atlases, "background_petal_", [scattered(blank.copy(), PETAL, (4, 5), (16, 14)),
-                                               scattered(blank.copy(), PETAL.flipped(), (2, 12), (10, 3), (18, 8), (12, 18))])
+        strewn(TUFT, (3, 5), (14, 9), (7, 16)),
+        strewn(DAISY, (2, 8), (10, 3), (15, 11), (7, 15)),
+        strewn(CLOVER, (3, 4), (13, 8), (5, 14)),
+        strewn(TOADSTOOL, (4, 6), (12, 11)), flower_bed(),
+        strewn(STEPPING_STONE, (2, 3), (11, 14)), dimmed(lawn(), 1)])
+    add_series(atlases, "background_petal_", [
+        strewn(PETAL, (4, 5), (16, 14)), strewn(PETAL.flipped(), (2, 12), (10, 3), (18, 8), (12, 18))])
     add_series(atlases, "background_komorebi_tile_", [
         dapples("z", 0.3, TILE, [(2, 4, 11), (13, 13, 8)]),
         dapples("z", 0.3, 48, [(4, 6, 14), (24, 2, 8), (28, 16, 16), (8, 26, 9), (22, 34, 12)]),
@@ -90,14 +102,8 @@ def draw(atlases):
         dapples("z", 0.3, 48, [(4, 10, 30), (26, 26, 18)])])
     atlases.main.add("background_komorebi_shadow_1", leaf_shade())
     add_series(atlases, "background_1element_", [
-        scattered(blank.copy(), LILY_PAD, (2, 5), (11, 14)).put(LILY, 3, 3),
-        scattered(blank.copy(), FALLEN_LEAF, (3, 4), (15, 8)).put(FALLEN_LEAF.flipped().recoloured("aoO", "yYn"), 8, 15),
+        strewn(LILY_PAD, (2, 5), (11, 14)).put(LILY, 3, 3),
+        strewn(FALLEN_LEAF, (3, 4), (15, 8)).put(FALLEN_LEAF.flipped().recoloured("aoO", "yYn"), 8, 15),
         lying(kite(), 32, TILE)])
     atlases.main.add("background_outer_tile_1", RAILING.tiled(TILE, RAILING.height).placed(TILE, TILE, y=8))
     atlases.main.add("background_outer_tile_3_0", lawn().cropped(0, 0, TILE, TILE))
-
-
-def kite():
-    sail = Picture(29, 20).polygon("y", (1, 1), (11, 1), (15, 14), (1, 10)).polygon("b", (1, 1), (11, 1), (6, 5))
-    sail.polygon("b", (6, 6), (15, 14), (1, 10)).line("w", (1, 1), (15, 14)).line("w", (11, 1), (1, 10))
-    return scattered(sail.line("w", (15, 14), (19, 17), (23, 15), (27, 10)), grid("o.o ooo o.o").turned(), (18, 16), (24, 11))

@@ -12,10 +12,10 @@ GLINT = grid("....W ...W. ..W.. .W... W....")
 
 
 def water(width, depth):
-    surface = scattered(Picture(TILE, TILE, "b"), WAVELET, (4, 10), (13, 18)).rect(15, 3, 3, 1, "C").dots("f", (8, 21))
+    surface = scattered(Picture(TILE, TILE, "b"), WAVELET, (4, 10), (13, 18)).rect(15, 3, 3, 1, "C")
     pool = Picture(width, depth, "5").rect(0, depth - 1, width, 1, "4")
-    basin = surface.tiled(width, depth).rect(0, 2, width, 3, "3").rect(0, 5, width, 2, "B").rect(0, depth - 4, width, 1, "C")
-    basin.put(grid(".......2").tiled(width, 3), 0, 2)
+    basin = surface.tiled(width, depth).rect(0, 2, width, 3, "3").rect(0, 5, width, 2, "B")
+    basin.rect(0, depth - 4, width, 1, "C").put(grid(".......2").tiled(width, 3), 0, 2)
     return rimmed(rounded(pool), "3").put(rounded(basin.cropped(3, 3, width - 6, depth - 6)), 3, 3)
 
 

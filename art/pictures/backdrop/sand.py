@@ -79,30 +79,37 @@ def swim_ring():
 
 def surfboard():
     deck = Picture(42, 13).ellipse(0, 0, 42, 13, "e")
-    stripes = Picture(42, 13).rect(0, 6, 42, 1, "w").rect(26, 0, 3, 13, "y").rect(31, 0, 2, 13, "o").rect(8, 3, 10, 1, "m")
+    stripes = Picture(42, 13).rect(0, 6, 42, 1, "w").rect(26, 0, 3, 13, "y").rect(31, 0, 2, 13, "o")
+    stripes.rect(8, 3, 10, 1, "m")
     return rimmed(deck.put(stripes, inside=True), "T")
 
 
 def boat():
-    hull = Picture(44, 20).polygon("w", (0, 8), (6, 3), (16, 0), (40, 1), (43, 3), (43, 13), (40, 15), (16, 16), (6, 13))
+    hull = Picture(44, 20).polygon("w", (0, 8), (6, 3), (16, 0), (40, 1), (43, 3), (43, 13), (40, 15), (16, 16),
+                                   (6, 13))
     inside = Picture(44, 20).polygon("n", (5, 8), (9, 5), (17, 3), (40, 4), (40, 12), (17, 13), (9, 11))
-    inside.put(Picture(44, 20).rect(0, 0, 44, 6, "N").rect(0, 9, 44, 1, "N").rect(16, 0, 4, 20, "t").rect(31, 0, 4, 20, "t"), inside=True)
+    fittings = Picture(44, 20).rect(0, 0, 44, 6, "N").rect(0, 9, 44, 1, "N")
+    inside.put(scattered(fittings, Picture(4, 20, "t"), (16, 0), (31, 0)), inside=True)
     return hull.silhouetted("R").shifted(0, 3).put(hull).put(inside).line("s", (12, 12), (30, 5)).inked()
 
 
 def draw(atlases):
     raked = checkered(Picture(TILE, TILE, "u").put(Picture(TILE, TILE, "s").faded(0.45)), Picture(TILE, TILE, "s"))
     rope = grid("NNNNNN uwtuut wtuutu NNNNNN")
-    deck = Picture(TILE, TILE, "U").put(grid("t . . . . . . .").tiled(TILE, TILE).faded(0.6)).dots("t", (2, 4), (21, 12), (2, 20))
+    seams = grid("t . . . . . . .").tiled(TILE, TILE).dots("n", (2, 4), (21, 12), (2, 20))
+    deck = Picture(TILE, TILE, "u").put(Picture(TILE, TILE, "w").faded(0.3)).put(seams.faded(0.45))
     add_series(atlases, "background_4element_", [sand(), dimmed(sand(), 0.8)])
     add_series(atlases, "background_5element_", [
-        board(raked, "NnnN", rope, [RIPPLE, grid("UU. ... .UU")]), board(checkered(deck, dimmed(deck.turned(), 0.4)), "TewT"),
+        board(raked, "NnnN", rope, [RIPPLE, grid("UU. ... .UU")]),
+        board(checkered(deck, dimmed(deck.turned(), 0.4)), "TewT"),
         DUCK.inked().placed(TILE, TILE).put(grid("ff...........ff ..fffffffffff.."), 4, 15), lying(SEAWEED)])
-    add_series(atlases, "shell_bg_", [lying(shell.padded().outlined("t")) for shell in (SCALLOP, CONCH, STARFISH, SAND_DOLLAR)])
+    add_series(atlases, "shell_bg_",
+               [lying(shell.padded().outlined("t")) for shell in (SCALLOP, CONCH, STARFISH, SAND_DOLLAR)])
     add_series(atlases, "wood_planks_", [planks(), planks().turned(-1)])
     add_series(atlases, "background_1element_", [
         lying(swim_ring()), lying(layers(13, 11, (FLIP_FLOP, 0, 0), (FLIP_FLOP.flipped(), 7, 2))),
-        layers(TILE, TILE, (FOOTPRINT, 6, 14), (FOOTPRINT.flipped(), 13, 3)), lying(surfboard(), 48), lying(BUCKET.inked()),
+        layers(TILE, TILE, (FOOTPRINT, 6, 14), (FOOTPRINT.flipped(), 13, 3)), lying(surfboard(), 48),
+        lying(BUCKET.inked()),
         lying(boat(), 48)], first=8)
     # The wave is a tile wider than its step, so that neighbours overlap however they sway.
     atlases.main.add("background_wave_1", SURF.recoloured(":", "U").tiled(GROUND + TILE, SURF.height))

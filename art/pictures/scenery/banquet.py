@@ -219,7 +219,8 @@ def piano():
 
 def buffet():
     """A sideboard, two tiles deep, with the punch and its goblets."""
-    return scattered(table(TILE, 2 * TILE).put(PUNCH_BOWL, 3, 6), GOBLET, (4, 21), (13, 23), (5, 32)).put(BOTTLE, 13, 31)
+    sideboard = table(TILE, 2 * TILE).put(PUNCH_BOWL, 3, 6)
+    return scattered(sideboard, GOBLET, (4, 21), (13, 23), (5, 32)).put(BOTTLE, 13, 31)
 
 
 def draw(atlases):
@@ -230,6 +231,9 @@ def draw(atlases):
     tables["e"].put(BOTTLE, 5, 0).put(GOBLET, 12, 3)
     tables["f"].put(POSY, 7, 5)
     tables["k"].put(PLATE, 7, 1)
+    tables["l"].put(POSY, 6, 6)
+    tables["g"].put(PLATE, 6, 7)
+    tables["d"].put(GOBLET, 8, 7)
     small_table = standing(round_table(), lift=0)
     add_family(atlases, "table", tables | {
         "q": small_table.copy().put(POSY, 6, 5), "p": grounded(ARMOUR.stretched(19, 2).inked()),

@@ -9,16 +9,16 @@ from scenery.park import BOULDER
 
 RAMPART = grid("""
     tttttttttttttttttttttttt
-    tttttttttttttttttttttttt
-    tnnnnttttttNNtttttUUUttt
-    ttttttttttNDDNtttttttttt
-    ttttUUUtttNDDNtttnnnnttt
-    ttttttttttNDDNtttttttttt
-    ntttttnnttUUUUttttttttnn
-    nnttnnnnnnttttnnnnttnnnn
-    nnnnnnnnnnnnnnnnnnnnnnnn
+    nttnnnnnnnttttnnnnnnnttn
+    nnnnnnnnnnnDDnnnnnnnnnnn
+    nNNNnnnnnnDDDDnnnntttnnn
+    nnnnntttnnDDDDnnnnnnnnnn
+    nnnnnnnnnnDDDDnnNNNnnnnn
+    nnnnnnnnnnttttnnnnnnnnnn
+    NnnnnNNnnnnnnnnnnNNnnnnN
+    NNNNNNNNNNNNNNNNNNNNNNNN
 """)
-MERLON = grid(".nnnnnn. nuuuuusn nuusssUn nUUUUUtn nttttttn nttttttn")
+MERLON = grid(".NNNNNN. NuuuuusN NuusssUN NUUUUUtN nttttttn .tttttt.")
 TOWER = grid("""
     ....uus..uus..uus...
     ....UUt..UUt..UUt...
@@ -127,11 +127,13 @@ def deck_chair():
     """A sun lounger, two tiles deep."""
     cloth = grid("eeewwweeewwweee")
     chair = Picture(21, 44).put(cloth.tiled(15, 38), 3, 1).put(cloth.recoloured("ew", "T5").tiled(15, 7), 3, 12)
-    for x in 0, 18:
-        chair.rect(x, 0, 3, 44, "n").rect(x, 0, 1, 40, "t").rect(x, 40, 3, 4, "N").rect(x, 16, 3, 9, "s").rect(x, 25, 3, 2, "N")
-    chair.rect(0, 0, 21, 2, "t").rect(0, 38, 21, 1, "t").rect(0, 39, 21, 2, "n")
-    pillow = grid(".zzzzzzzzy. zzyyyyyyyyY zyyyyyyyyYY .YYYYYYYYY.").inked()
-    return chair.put(pillow, 4, 3).put(grid("########## #12#..#12# .##....##."), 6, 27).inked()
+    for x in 2, 17:
+        chair.rect(x, 0, 2, 44, "w").rect(x + 1, 0, 1, 44, "4")
+    for x in 0, 17:
+        chair.rect(x, 17, 4, 10, "t").rect(x, 17, 4, 1, "s").rect(x, 27, 4, 2, "N")
+    chair.rect(2, 0, 17, 1, "w").rect(2, 38, 17, 1, "w").rect(2, 39, 17, 1, "4")
+    hat = grid("....zzzy.... ...zzyyyY... .zzrrrrrRyy. zzyyRRRRyyyY .yyyyyyyyYY. ...YYYYYY...").inked()
+    return chair.put(Picture(9, 5, "W").rect(0, 4, 9, 1, "4"), 6, 3).put(hat, 3, 27).inked()
 
 
 def flag(cloth):
@@ -149,12 +151,14 @@ def towel(width, height, stripes):
 def draw(atlases):
     main = atlases.main
     walls = wall_set(rampart)
-    walls["e"].put(STARFISH, 1, 16)
     shell = grid(".jjj. jkjkj .jkj.")
+    walls["e"].put(shell, 3, 17)
+    walls["c"].put(STARFISH, 8, 13)
     tall_tower = TOWER.stretched(row=12, rows=7).put(grid(".N. NDN NDN UUU"), 8, 12).put(shell, 2, 18)
     keep = layers(22, 34, (TOWER.stretched(12, 2).inked(), 0, 9), (SPIRE.inked(), 4, 1))
-    rock = BOULDER.flipped().recoloured("5432hgG", "432#meT").stretched(6, 3).put(STARFISH, 6, 6)
-    posts = layers(22, 27, (POST.stretched(12, 5).inked(), 6, 0), (POST.inked(), 0, 8), (POST.stretched(12, -2).inked(), 12, 10))
+    rock = BOULDER.recoloured("54hgG", "43meT").stretched(7, 2).put(STARFISH, 4, 7)
+    posts = layers(22, 27, (POST.stretched(12, 5).inked(), 6, 0), (POST.inked(), 0, 8),
+                   (POST.stretched(12, -2).inked(), 12, 10))
     add_family(atlases, "castle", walls | {
         "q": standing(TOWER.stretched(12, 1).inked(), lift=0), "r": standing(tall_tower.inked(), 16, lift=0),
         "s": grounded(keep, 16), "p": grounded(rock.inked()), "i": grounded(posts, 7),

@@ -1,5 +1,6 @@
 """What stands in the office: desks and what lies on them, cabinets, boxes, the plant and the water cooler."""
 
+from palette import BUSH
 from pieces.slab import TILE
 from pixelkit import Picture, grid, grids, layers
 from scenery.joining import RISE, add_family, grounded, rimmed, rounded, scattered, standing, wall_set
@@ -237,11 +238,10 @@ COOLER = grid("""
 def desk(width, depth):
     height = depth + RISE
     top = scattered(Picture(TILE, TILE, "s"), grid("UUUUUUU"), (2, 5), (14, 10), (5, 15), (13, 21))
-    mass = top.tiled(width, height - DESK_FRONT.height).rect(0, 1, width, 1, "u").rect(1, 1, 1, height, "u")
-    mass = mass.rect(width - 2, 1, 1, height, "t").placed(width, height, 0, 0)
-    mass = rimmed(mass.rect(0, height - DESK_FRONT.height, width, 10, "s").dots(".", (0, 0), (width - 1, 0)), "D")
+    mass = top.tiled(width, height - 1).rect(0, 1, width, 1, "u").rect(1, 1, 1, height, "u")
+    mass = rimmed(mass.rect(width - 2, 1, 1, height, "t").dots(".", (0, 0), (width - 1, 0)), "D")
     front = DESK_FRONT.tiled(width, DESK_FRONT.height).rect(0, 0, 1, 11, "D").rect(width - 1, 0, 1, 11, "D")
-    return mass.put(front, 0, height - front.height)
+    return layers(width, height, (mass.rect(0, height - 2, width, 1, "."), 0, 0), (front, 0, height - front.height))
 
 
 def computer_frames(table):
@@ -257,25 +257,25 @@ def computer_frames(table):
 
 def cabinet():
     body = Picture(18, 26, "3").rect(0, 0, 18, 6, "5").rect(0, 6, 1, 20, "4").put(CABINET_DRAWER.tiled(16, 18), 1, 7)
-    return rounded(body).inked().placed(20, 31, y=3).put(CACTUS.cropped(0, 0, 9, 11), 9, -1).put(grid("yyy yyy yYY"), 3, 14)
+    return rounded(body).inked().placed(20, 31, y=3).put(CACTUS, 9, 0).put(grid("yyy yyy yYY"), 3, 14)
 
 
 def rubber_plant():
     stems = Picture(22, 26).line("G", (10, 25), (10, 6)).line("G", (11, 25), (11, 10))
     left, right = LEAF.inked(), LEAF.flipped().inked()
-    return layers(TILE, 36, (stems, 1, 2), (UPRIGHT_LEAF.inked(), 7, 0), (left, 1, 6), (right, 12, 7), (POT.inked(), 4, 25),
-                  (UPRIGHT_LEAF.inked(), 8, 10), (left, 0, 15), (right, 13, 16))
+    return layers(TILE, 36, (stems, 1, 2), (UPRIGHT_LEAF.inked(), 7, 0), (left, 1, 6), (right, 12, 7),
+                  (POT.inked(), 4, 25), (UPRIGHT_LEAF.inked(), 8, 10), (left, 0, 15), (right, 13, 16))
 
 
 def sofa():
     """Two tiles deep, its back to the left."""
-    cushion = rounded(Picture(14, 15, "e")).shaded("FTem")
-    arm = rounded(Picture(20, 8, "e").rect(0, 4, 20, 4, "T").rect(1, 0, 18, 1, "m"))
-    back = rounded(Picture(6, 41, "e").rect(0, 0, 1, 35, "m").rect(5, 0, 1, 41, "T").rect(0, 35, 6, 6, "T"))
-    pillow = grid("y....y yzzyyY .zyyY. .yyyY. yyyYYY Y....Y").inked()
-    body = layers(22, 45, (Picture(20, 38, "F"), 1, 3), (arm, 2, 1), (cushion, 7, 7), (cushion, 7, 22),
-                  (arm.stretched(5, 1), 2, 34), (back.inked(), -1, 0), (pillow, 7, 10))
-    return body.rect(1, 43, 2, 2, "N").rect(19, 43, 2, 2, "N").inked()
+    cushion = rounded(Picture(15, 14, "g")).shaded(BUSH)
+    arm = rounded(Picture(18, 8, "g").rect(0, 4, 18, 4, "G").rect(1, 0, 16, 1, "h"))
+    back = rounded(Picture(6, 39, "g").rect(0, 0, 1, 33, "h").rect(5, 0, 1, 39, "G").rect(0, 33, 6, 6, "G"))
+    pillow = grid("w......w wwwwwww5 .wwaww5. .waaaw5. .wwaw55. ww555555 5......5").inked()
+    body = layers(22, 44, (Picture(20, 36, "F"), 1, 4), (cushion, 7, 7), (cushion, 7, 21), (arm.inked(), 1, -1),
+                  (arm.inked(), 1, 33), (back.inked(), -1, 2), (pillow, 7, 10))
+    return scattered(body, grid("nN nN"), (2, 42), (18, 42)).inked()
 
 
 def draw(atlases):
@@ -286,8 +286,11 @@ def draw(atlases):
     desks["q"].put(LAPTOP, 4, 4)
     desks["a"].put(PAPERS, 6, 5)
     desks["c"].put(BOOKS, 5, 5)
-    desks["e"].put(PENCILS, 4, 1).put(grid("yyyy yYYy yyyy yyyt"), 14, 5)
+    desks["e"].put(PENCILS, 4, 1)
     desks["f"].put(CACTUS, 5, 4)
+    desks["l"].put(BOOKS.recoloured("emT", "ayY"), 5, 6)
+    desks["k"].put(PAPERS.cropped(0, 1, 9, 9), 8, 1)
+    desks["d"].put(grid("yyyy..... yYYy.kkkk yyyy.kKKk yyyt.kkkk .....kkkt"), 7, 8)
     add_family(atlases, "desk", desks | {
         "p": grounded(cabinet()), "i": grounded(COPIER.inked(), 7), "r": grounded(SWIVEL_CHAIR.inked()),
         "h": grounded(sofa(), 0, rows=2)})

@@ -3,17 +3,43 @@
 from pieces.slab import TILE
 from pixelkit import Picture, grid, grids, layers
 from scenery.joining import RISE, add_family, grounded, rimmed, rounded, scattered, standing, wall_set
-from scenery.plants import BLOSSOM, PUFF, foliage
+from scenery.plants import BLOSSOM, foliage
 
+HEDGE_TOP = grid("""
+    hhgggGGghhlhhhggGGghhlhh
+    hgghggGhhhhhghgggGhhhhhg
+    ggggggGhhghhgggggGhhghhg
+    gggGgGGghggggghggGGhgggg
+    ggggGGGgggghggggGGGggghg
+    gGgGGgGGggggggGgGGgGGggg
+    GGGGhhhGGgGggggGGhhGGgGG
+    GghhlhhhgGGGgGGGhhlhhGGG
+    GhhhhhghggGGGGhhhhhghhgG
+    GhhghhgggggGGhhhghhggggG
+    GghggggghggGGghggggghggG
+    GggggghggggGGgggghgggggG
+    GgggggggGgGGGGgggggggGgG
+    GGgGggggggGGhGGgGgggggGG
+    hGGGgGGgGGhhlhhGGgGGgGGh
+    hhgGGGGGghhhhhghgGGGGhhl
+    ghggGGGhhhghhgggggGGhhhh
+    gggggGGghggggghgggGGhghh
+    ghgggGGggghggggggGGGgggg
+    gggGgGGGgggggggGgGGGgggh
+    ggggGGggGgGggggggGGGGggg
+    GggGGgggGGGgGGgGGgggGGgG
+    GGGGggggGGGGGGGGggggGGGG
+    hlhGGgGGGhhhhGGGGgGGGhhh
+""")
 HEDGE_FRONT = grid("""
     G..........G
     GG...GG...GG
-    GGG.GGGG.GGG
-    GGGGGGGGGGGG
-    GGgGGGGGggGG
-    GggGGgGGGFGG
-    GGFGggGGGGGG
-    GGGGGFGGGgGG
+    FGG.GFFG.GGF
+    GFFGFGGFGFFG
+    GGGFGGgGFGGG
+    GggGGGGGGGgG
+    GGGGGFGGGGGG
+    GGFGGGGgGGFG
     FGGGGGGGGGGF
     FFGGFFFFGGFF
     FFFFFFFFFFFF
@@ -118,23 +144,24 @@ BENCH = grid("""
     .3322.................33
 """)
 BOULDER = grid("""
-    .......445554.........
-    .....4455555443.......
-    ....4555554444433.....
-    ...455544444444333....
-    ..44554444444443332...
-    ..44444444444433332...
-    .444444443444333332...
-    .4444444344433333322..
-    .3444443344333333222..
-    34344433333333233222..
-    3433333333333323322244
-    3333333233333233224553
-    3333333233333333244433
-    hg33332333333222243332
-    ghg3333333222222233322
-    .ggGg222222222222.222.
-    ...GG2222222222.......
+    ......555554..........
+    ....555555554.........
+    ...55555555443........
+    ...555555544433.......
+    ..4555555444433554....
+    ..44555444443335544...
+    ..444434444333354443..
+    .4444434443333244433..
+    .4444433333333244332..
+    .44443333333322333322.
+    444443333233322333222.
+    444433333323222332222.
+    344333333323222244422.
+    3333333332332224554432
+    h3g3333332322224444332
+    ghggG33333222223333222
+    .gGgGG222222222.22222.
+    ...GG222222222........
 """)
 TULIP = grid("r.r.r rcrrR rcrrR .rRR. h.g.h ghgGg .ggG.")
 SPOUT = grid("""
@@ -161,8 +188,7 @@ JET_PATH = [(15, 12), (15, 8), (15, 5), (14, 2), (12, 1), (9, 2), (7, 4), (5, 7)
 
 def hedge(width, depth):
     height = depth + RISE
-    leaves = scattered(Picture(TILE, TILE, "g"), PUFF, (-1, 0), (11, 0), (-7, 11), (5, 11), (17, 11))
-    mass = leaves.tiled(width, height).put(HEDGE_CROWN.shifted(0, -1).tiled(width, 5))
+    mass = HEDGE_TOP.tiled(width, height).put(HEDGE_CROWN.shifted(0, -1).tiled(width, 5))
     mass.put(HEDGE_FRONT.tiled(width, HEDGE_FRONT.height), 0, height - HEDGE_FRONT.height)
     mass.erase(HEDGE_NOTCH.tiled(width, 2))
     side = HEDGE_NOTCH.cropped(0, 0, 12, 1).turned().tiled(1, height)
@@ -170,7 +196,7 @@ def hedge(width, depth):
 
 
 def shrub():
-    return foliage(22, 25, [(0, 11), (8, 11), (4, 12), (0, 5), (8, 5), (4, 0)])
+    return foliage(22, 25, [(3, 0, 16, 14), (0, 7, 14, 14), (9, 7, 13, 14), (2, 12, 18, 13)])
 
 
 def flower_tub():
@@ -184,7 +210,8 @@ def flower_tub():
 
 
 def lamp_post():
-    return layers(13, 56, (grid("432").tiled(3, 34), 5, 14), (LANTERN, 0, 0), (grid("4443322"), 3, 19), (POST_FOOT, 1, 46))
+    return layers(13, 56, (grid("432").tiled(3, 34), 5, 14), (LANTERN, 0, 0), (grid("4443322"), 3, 19),
+                  (POST_FOOT, 1, 46))
 
 
 def basin():
@@ -194,7 +221,8 @@ def basin():
         pool.put(Picture(1, 56, "3"), x, 0, inside=True)
     pool.ellipse(0, 5, 48, 42, "5").ellipse(5, 9, 38, 33, "3").ellipse(5, 13, 38, 29, "B").ellipse(6, 15, 36, 27, "b")
     scattered(pool, grid("C...C .CCC."), (9, 27), (15, 35)).dots("y", (12, 22), (13, 22))
-    pool.line("4", (2, 18), (5, 20)).line("4", (3, 35), (6, 33)).line("4", (14, 44), (15, 41)).line("4", (14, 7), (15, 9))
+    pool.line("4", (2, 18), (5, 20)).line("4", (3, 35), (6, 33))
+    pool.line("4", (14, 44), (15, 41)).line("4", (14, 7), (15, 9))
     return rimmed(pool, "2")
 
 
@@ -220,7 +248,7 @@ def draw(atlases):
     main.add("city_block_a", standing(BIN.inked(), 6, lift=2))
     main.add("city_block_b", BENCH.inked().cropped(0, -4, TILE, 30))
     main.add("city_block_c", standing(lamp_post().inked(), 44, lift=3))
-    main.add("rock_block_1", grounded(BOULDER.stretched(row=6, rows=2).inked()))
+    main.add("rock_block_1", grounded(BOULDER.stretched(row=7, rows=1).inked()))
     main.add("fountain_block_a", basin().cropped(0, 0, TILE, 32))
     main.add("fountain_block_b", basin().cropped(0, 32, TILE, TILE))
     main.animation("fountainDecorationSpriteAnim_", map(jet, range(4)))

@@ -1,24 +1,11 @@
 """Trees, reeds and flowers. A tree's crown is a picture of its own, on the same canvas as its trunk."""
 
+import math
+
 from palette import BUSH, PINK
 from pixelkit import Picture, grid, grids, layers
 from scenery.joining import grounded, scattered, standing
 
-PUFF = grid("""
-    ....hh.hh.....
-    ..hhhhhhhggg..
-    .hhhhhhghgggg.
-    .hhhghhggggggg
-    hhhggggghggggg
-    ghgghhgggggggG
-    gggggggggggggG
-    ggggggggggGggG
-    GgggggggggggGG
-    GGggGgggGggGGG
-    .GGGGGgGGGGGG.
-    ..GGGGGGGGGG..
-    ....GG.GGG....
-""")
 BLOSSOM = grid(".j. jWk .k.")
 TRUNK = grid("""
     nn......nN.......nN.
@@ -45,6 +32,34 @@ TRUNK = grid("""
     .tttnnNNtnnNNnnNNN..
     tnnnN...tnnN..NNNNN.
     .........nN.........
+""")
+BARE_LIMBS = grid("""
+    ......t......t........
+    ......tn....tn........
+    .......tn..tn.......t.
+    ........tntn.......tn.
+    .t.......tn....t..tn..
+    .tn......tn....tntn...
+    ..tn.....tnN....tn....
+    ..tn..t..tnN...tnN....
+    t..tntn..tnN..tnN.....
+    tn.tnN...tnN.tnN......
+    .tntnN..tnnNtnnN......
+    ..ttnN..tnnnnnN.......
+    ....tnN.tnnnnN......t.
+    .....tnntnnnN.....ttn.
+    ......tnnnnnN...ttnN..
+    .......tnnnnN.ttnNN...
+    .......tnnnnNtnnN.....
+    .......tnnnnnnNN......
+    .......tnnnnnNN.......
+    .......tnNNnnN........
+    .......tNDDNnN........
+    .......tNDDNnN........
+    .......tntttnN........
+    .......tnnnnnN........
+    .......tNNnnnN........
+    .......tnnnnnN........
 """)
 PALM_RING = grid("ttnnnN sttnnN .tnnN. .NNNN.")
 FRONDS = grids("""
@@ -109,21 +124,39 @@ STALK = grid("""
 """)
 
 
-def foliage(width, height, points, ramp=BUSH):
-    """A mass of leaves from puffs, the first at the back; those in the lower third lie in the shade."""
+def ruffle(width, height, key):
+    """An oval with a leafy, scalloped edge."""
+    shape = Picture(width, height).ellipse(2, 2, width - 4, height - 4, key)
+    count = (width + height) // 4
+    for index in range(count):
+        angle = 2 * math.pi * (index + 0.3) / count
+        x, y = (1 + math.cos(angle)) * (width - 5) / 2, (1 + math.sin(angle)) * (height - 5) / 2
+        shape.ellipse(round(x), round(y), 5, 5, key)
+    return shape
+
+
+def bough(width, height):
+    """One rounded cluster of leaves, lit from the top left."""
+    cluster = ruffle(width, height, "G").put(ruffle(width - 2, height - 4, "g"), 0, 0, inside=True)
+    cluster.put(ruffle(width * 3 // 5, height // 2, "h"), 2, 1, inside=True)
+    scattered(cluster, grid("h.h .h."), (width * 2 // 3, height // 3), (width // 3, height // 2 + 1))
+    return scattered(cluster, grid("g.g .g."), (width // 4, height // 4), (width // 2, height - 4))
+
+
+def foliage(width, height, boughs, ramp=BUSH):
+    """A mass of leaves from (x, y, width, height) boughs, the first at the back."""
     mass = Picture(width, height)
-    for x, y in points:
-        shady = y + PUFF.height // 2 > height * 0.68
-        mass.put(PUFF.recoloured("hg", "gG") if shady else PUFF, x, y)
+    for x, y, *size in boughs:
+        cluster = bough(*size)
+        mass.put(cluster.padded().outlined("G"), x - 1, y - 1, inside=True).put(cluster, x, y)
     return mass.recoloured(BUSH, ramp)
 
 
 def cherry_crown():
-    rows = {36: (10, 20, 38, 49), 31: (2, 29, 57), 24: (0, 10, 20, 30, 40, 50, 59), 16: (2, 56, 12, 46, 23, 35),
-            9: (7, 51, 17, 41, 29), 3: (15, 43), 0: (24, 34)}
-    crown = Picture(73, 49).ellipse(6, 6, 61, 38, "K")
-    crown.put(foliage(73, 49, [(x, y) for y, xs in rows.items() for x in xs], PINK))
-    scattered(crown, grid(".W. WzW .W."), (20, 8), (36, 4), (11, 20), (30, 19), (48, 14), (58, 25), (42, 28), (20, 29))
+    boughs = [(22, 0, 30, 22), (7, 8, 26, 21), (42, 7, 26, 21), (0, 21, 25, 20), (50, 20, 24, 20), (23, 14, 29, 22),
+              (10, 30, 26, 19), (37, 29, 27, 20)]
+    crown = Picture(74, 50).ellipse(20, 20, 34, 24, "K").put(foliage(74, 50, boughs, PINK))
+    scattered(crown, grid(".W. WzW .W."), (15, 12), (39, 5), (6, 28), (31, 19), (53, 13), (62, 26), (47, 35), (23, 37))
     return crown.inked().placed(78, 52)
 
 
@@ -151,8 +184,9 @@ def pine_crown():
 
 def bare_tree(height):
     """Leafless, for a canvas so many pixels high."""
-    twigs = grid("n..n....n..n....n..n .n.n.....nn.....n.n. .nn......nN......nN. .nN......nN......nN.").shifted(-1, 0)
-    tree = layers(20, 28, (twigs, 0, 0), (TRUNK, 0, 4)).stretched(row=16, rows=height - 34)
+    foot = TRUNK.cropped(0, 15, TRUNK.width, 9)
+    limbs = BARE_LIMBS.stretched(row=BARE_LIMBS.height - 1, rows=height - 48)
+    tree = layers(22, limbs.height + foot.height, (limbs, 0, 0), (foot, 1, limbs.height))
     return standing(tree.inked(), height - 24, lift=0)
 
 
@@ -170,5 +204,5 @@ def draw(atlases):
     main.add("tree_cane_block_2", grounded(REEDS.flipped().recoloured("Gghtn", "nYyut").inked(), 16))
     sways = [layers(13, 14, (STALK, 1, 8), (DAISY, 1 + lean, abs(lean))) for lean in (0, 1, 0, -1)]
     main.animation("whiteFlowerBlockSpriteAnim_", [standing(sway.inked(), lift=4) for sway in sways])
-    leaves = foliage(46, 30, [(4, 16), (18, 17), (29, 14), (0, 8), (11, 9), (22, 8), (32, 6), (6, 1), (17, 0), (27, 0)])
+    leaves = foliage(46, 30, [(10, 0, 26, 18), (0, 8, 22, 17), (24, 7, 22, 18), (11, 13, 23, 17)])
     main.animation("leavesDecorationSpriteAnim_", [scattered(leaves, BLOSSOM, (12, 7), (31, 11)).inked()])
