@@ -229,7 +229,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/HouseBlockScript7.png" />
+  <image width="24" height="48" source="markers/HouseBlockScript7.png" />
  </tile>
  <tile id="35" type="HouseBlockScript8">
   <properties>
@@ -238,7 +238,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/HouseBlockScript8.png" />
+  <image width="24" height="48" source="markers/HouseBlockScript8.png" />
  </tile>
  <tile id="36" type="HouseBlockScript9">
   <properties>
@@ -256,7 +256,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/HouseBlockScript10.png" />
+  <image width="24" height="48" source="markers/HouseBlockScript10.png" />
  </tile>
  <tile id="38" type="TreeBlock1">
   <properties>
@@ -274,7 +274,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="68" source="markers/TreeBlock2.png" />
+  <image width="24" height="61" source="markers/TreeBlock2.png" />
  </tile>
  <tile id="40" type="TreeBlock3">
   <properties>
@@ -283,7 +283,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="48" source="markers/TreeBlock3.png" />
+  <image width="24" height="37" source="markers/TreeBlock3.png" />
  </tile>
  <tile id="41" type="TreeBlock4">
   <properties>
@@ -292,7 +292,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="72" source="markers/TreeBlock4.png" />
+  <image width="24" height="61" source="markers/TreeBlock4.png" />
  </tile>
  <tile id="42" type="TreeBlock5">
   <properties>
@@ -301,7 +301,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="34" source="markers/TreeBlock5.png" />
+  <image width="24" height="36" source="markers/TreeBlock5.png" />
  </tile>
  <tile id="43" type="TreeBlock6">
   <properties>
@@ -310,7 +310,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="39" source="markers/TreeBlock6.png" />
+  <image width="24" height="40" source="markers/TreeBlock6.png" />
  </tile>
  <tile id="44" type="TreeBlock7">
   <properties>
@@ -319,7 +319,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="48" source="markers/TreeBlock7.png" />
+  <image width="24" height="37" source="markers/TreeBlock7.png" />
  </tile>
  <tile id="45" type="TreeBlock8">
   <properties>
@@ -328,7 +328,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="72" source="markers/TreeBlock8.png" />
+  <image width="24" height="61" source="markers/TreeBlock8.png" />
  </tile>
  <tile id="46" type="VasePurpleBlockScript1">
   <properties>
@@ -398,7 +398,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/TrunkBlockScript7.png" />
+  <image width="24" height="48" source="markers/TrunkBlockScript7.png" />
  </tile>
  <tile id="54" type="GrassBlockScript1">
   <properties>
@@ -482,14 +482,14 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/MudBlockScript7.png" />
+  <image width="24" height="48" source="markers/MudBlockScript7.png" />
  </tile>
  <tile id="64" type="RockBlockScript1">
   <properties>
    <property name="originX" type="int" value="0" />
    <property name="originY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/RockBlockScript1.png" />
+  <image width="24" height="24" source="markers/RockBlockScript1.png" />
  </tile>
  <tile id="65" type="FlowerBlockScript1">
   <properties>
@@ -512,7 +512,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="40" source="markers/CaneBlockScript1.png" />
+  <image width="24" height="25" source="markers/CaneBlockScript1.png" />
  </tile>
  <tile id="68" type="CaneBlockScript2">
   <properties>
@@ -521,7 +521,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="40" source="markers/CaneBlockScript2.png" />
+  <image width="24" height="25" source="markers/CaneBlockScript2.png" />
  </tile>
  <tile id="69" type="CemeteryBlockScript1">
   <properties>
@@ -573,7 +573,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/CemeteryBlockScript6.png" />
+  <image width="24" height="48" source="markers/CemeteryBlockScript6.png" />
  </tile>
  <tile id="75" type="CemeteryBlockScript7">
   <properties>
@@ -591,7 +591,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/CemeteryBlockScript8.png" />
+  <image width="24" height="48" source="markers/CemeteryBlockScript8.png" />
  </tile>
  <tile id="77" type="SkullBlockScript1">
   <properties>
@@ -614,7 +614,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="33" source="markers/WhiteFlowerBlockScript1.png" />
+  <image width="24" height="24" source="markers/WhiteFlowerBlockScript1.png" />
  </tile>
  <tile id="80" type="EngineBlockScript1">
   <properties>
@@ -712,7 +712,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/MountainBlockScript7.png" />
+  <image width="24" height="48" source="markers/MountainBlockScript7.png" />
  </tile>
  <tile id="92" type="MountainBlockScript8">
   <properties>
@@ -721,7 +721,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="31" source="markers/MountainBlockScript8.png" />
+  <image width="24" height="55" source="markers/MountainBlockScript8.png" />
  </tile>
  <tile id="93" type="MountainBlockScript9">
   <properties>
@@ -825,7 +825,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/CastleBlockScript8.png" />
+  <image width="24" height="49" source="markers/CastleBlockScript8.png" />
  </tile>
  <tile id="105" type="CastleBlockScript9">
   <properties>
@@ -834,7 +834,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="31" source="markers/CastleBlockScript9.png" />
+  <image width="24" height="28" source="markers/CastleBlockScript9.png" />
  </tile>
  <tile id="106" type="CastleBlockScript10">
   <properties>
@@ -897,7 +897,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/CastleBlockScript16.png" />
+  <image width="24" height="24" source="markers/CastleBlockScript16.png" />
  </tile>
  <tile id="113" type="CastleBlockScript17">
   <properties>
@@ -906,7 +906,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/CastleBlockScript17.png" />
+  <image width="24" height="24" source="markers/CastleBlockScript17.png" />
  </tile>
  <tile id="114" type="CastleBlockScript18">
   <properties>
@@ -915,7 +915,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="40" source="markers/CastleBlockScript18.png" />
+  <image width="24" height="30" source="markers/CastleBlockScript18.png" />
  </tile>
  <tile id="115" type="CastleBlockScript19">
   <properties>
@@ -924,7 +924,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="40" source="markers/CastleBlockScript19.png" />
+  <image width="24" height="34" source="markers/CastleBlockScript19.png" />
  </tile>
  <tile id="116" type="ColumnBlockScript1">
   <properties>
@@ -1045,7 +1045,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/BushBlockScript8.png" />
+  <image width="24" height="50" source="markers/BushBlockScript8.png" />
  </tile>
  <tile id="131" type="BushBlockScript9">
   <properties>
@@ -1054,7 +1054,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="31" source="markers/BushBlockScript9.png" />
+  <image width="24" height="24" source="markers/BushBlockScript9.png" />
  </tile>
  <tile id="132" type="BushBlockScript10">
   <properties>
@@ -1117,7 +1117,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/BushBlockScript16.png" />
+  <image width="24" height="28" source="markers/BushBlockScript16.png" />
  </tile>
  <tile id="139" type="BushBlockScript17">
   <properties>
@@ -1126,7 +1126,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/BushBlockScript17.png" />
+  <image width="24" height="27" source="markers/BushBlockScript17.png" />
  </tile>
  <tile id="140" type="FoodBlockScript1">
   <properties>
@@ -1324,7 +1324,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="30" source="markers/CityBlockScript1.png" />
+  <image width="24" height="24" source="markers/CityBlockScript1.png" />
  </tile>
  <tile id="168" type="CityBlockScript2">
   <properties>
@@ -1333,7 +1333,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="68" source="markers/CityBlockScript2.png" />
+  <image width="24" height="61" source="markers/CityBlockScript2.png" />
  </tile>
  <tile id="169" type="BenchBlockScript1">
   <properties>
@@ -1342,7 +1342,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="30" source="markers/BenchBlockScript1.png" />
+  <image width="24" height="26" source="markers/BenchBlockScript1.png" />
  </tile>
  <tile id="170" type="FountainTileScript1">
   <properties>
@@ -1351,7 +1351,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/FountainTileScript1.png" />
+  <image width="24" height="27" source="markers/FountainTileScript1.png" />
  </tile>
  <tile id="171" type="FountainTileScript2">
   <properties>
@@ -1439,7 +1439,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/DeskBlockScript8.png" />
+  <image width="24" height="49" source="markers/DeskBlockScript8.png" />
  </tile>
  <tile id="181" type="DeskBlockScript9">
   <properties>
@@ -1448,7 +1448,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="31" source="markers/DeskBlockScript9.png" />
+  <image width="24" height="25" source="markers/DeskBlockScript9.png" />
  </tile>
  <tile id="182" type="DeskBlockScript10">
   <properties>
@@ -1529,7 +1529,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="40" source="markers/DeskBlockScript18.png" />
+  <image width="24" height="35" source="markers/DeskBlockScript18.png" />
  </tile>
  <tile id="191" type="DeskBlockScript19">
   <properties>
@@ -1538,7 +1538,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/DeskBlockScript19.png" />
+  <image width="24" height="25" source="markers/DeskBlockScript19.png" />
  </tile>
  <tile id="192" type="DeskBlockScript20">
   <properties>
@@ -1556,7 +1556,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="48" source="markers/OfficeBlockScript1.png" />
+  <image width="24" height="37" source="markers/OfficeBlockScript1.png" />
  </tile>
  <tile id="194" type="OfficeBlockScript2">
   <properties>
@@ -1565,7 +1565,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="48" source="markers/OfficeBlockScript2.png" />
+  <image width="24" height="32" source="markers/OfficeBlockScript2.png" />
  </tile>
  <tile id="195" type="LockedBlockScript1">
   <properties>
@@ -1586,14 +1586,14 @@
    <property name="originX" type="int" value="0" />
    <property name="originY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/BoxBlockScript1.png" />
+  <image width="24" height="25" source="markers/BoxBlockScript1.png" />
  </tile>
  <tile id="198" type="BoxBlockScript2">
   <properties>
    <property name="originX" type="int" value="0" />
    <property name="originY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/BoxBlockScript2.png" />
+  <image width="24" height="25" source="markers/BoxBlockScript2.png" />
  </tile>
  <tile id="199" type="ArcadeHorBlockScript1">
   <properties>
@@ -1718,7 +1718,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/TableBlockScript8.png" />
+  <image width="24" height="50" source="markers/TableBlockScript8.png" />
  </tile>
  <tile id="214" type="TableBlockScript9">
   <properties>
@@ -1727,7 +1727,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/TableBlockScript9.png" />
+  <image width="24" height="26" source="markers/TableBlockScript9.png" />
  </tile>
  <tile id="215" type="TableBlockScript10">
   <properties>
@@ -1790,7 +1790,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/TableBlockScript16.png" />
+  <image width="24" height="30" source="markers/TableBlockScript16.png" />
  </tile>
  <tile id="222" type="TableBlockScript17">
   <properties>
@@ -1799,7 +1799,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/TableBlockScript17.png" />
+  <image width="24" height="27" source="markers/TableBlockScript17.png" />
  </tile>
  <tile id="223" type="TableBlockScript18">
   <properties>
@@ -1808,7 +1808,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="40" source="markers/TableBlockScript18.png" />
+  <image width="24" height="31" source="markers/TableBlockScript18.png" />
  </tile>
  <tile id="224" type="TableBlockScript19">
   <properties>
@@ -1817,7 +1817,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/TableBlockScript19.png" />
+  <image width="24" height="62" source="markers/TableBlockScript19.png" />
  </tile>
  <tile id="225" type="ChairBlockScript1">
   <properties>
@@ -1826,7 +1826,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="32" source="markers/ChairBlockScript1.png" />
+  <image width="24" height="27" source="markers/ChairBlockScript1.png" />
  </tile>
  <tile id="226" type="CandleBlockScript1">
   <properties>
@@ -1835,7 +1835,7 @@
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="24" />
   </properties>
-  <image width="24" height="52" source="markers/CandleBlockScript1.png" />
+  <image width="24" height="43" source="markers/CandleBlockScript1.png" />
  </tile>
  <tile id="227" type="SpikeBlockScript1">
   <properties>
@@ -2103,14 +2103,14 @@
    <property name="originX" type="int" value="0" />
    <property name="originY" type="int" value="24" />
   </properties>
-  <image width="24" height="29" source="markers/FireflyDecorationScript1.png" />
+  <image width="24" height="28" source="markers/FireflyDecorationScript1.png" />
  </tile>
  <tile id="261" type="FireflyDecorationScript2">
   <properties>
    <property name="originX" type="int" value="0" />
    <property name="originY" type="int" value="24" />
   </properties>
-  <image width="24" height="29" source="markers/FireflyDecorationScript2.png" />
+  <image width="24" height="28" source="markers/FireflyDecorationScript2.png" />
  </tile>
  <tile id="262" type="WaterfallDecorationScript">
   <properties />
@@ -2121,27 +2121,27 @@
    <property name="originX" type="int" value="24" />
    <property name="originY" type="int" value="24" />
    <property name="mirroredOriginX" type="int" value="21" />
-   <property name="mirroredOriginY" type="int" value="11" />
+   <property name="mirroredOriginY" type="int" value="7" />
   </properties>
-  <image width="48" height="35" source="markers/FogDecorationScript1.png" />
+  <image width="48" height="31" source="markers/FogDecorationScript1.png" />
  </tile>
  <tile id="264" type="FogDecorationScript2">
   <properties>
    <property name="originX" type="int" value="24" />
    <property name="originY" type="int" value="24" />
    <property name="mirroredOriginX" type="int" value="28" />
-   <property name="mirroredOriginY" type="int" value="11" />
+   <property name="mirroredOriginY" type="int" value="7" />
   </properties>
-  <image width="48" height="35" source="markers/FogDecorationScript2.png" />
+  <image width="48" height="31" source="markers/FogDecorationScript2.png" />
  </tile>
  <tile id="265" type="FogDecorationScript3">
   <properties>
    <property name="originX" type="int" value="24" />
    <property name="originY" type="int" value="24" />
    <property name="mirroredOriginX" type="int" value="25" />
-   <property name="mirroredOriginY" type="int" value="11" />
+   <property name="mirroredOriginY" type="int" value="7" />
   </properties>
-  <image width="48" height="35" source="markers/FogDecorationScript3.png" />
+  <image width="48" height="31" source="markers/FogDecorationScript3.png" />
  </tile>
  <tile id="266" type="FlowerDecorationScript1">
   <properties>
@@ -2153,23 +2153,23 @@
  <tile id="267" type="ClothDecorationScript1">
   <properties>
    <property name="originX" type="int" value="0" />
-   <property name="originY" type="int" value="24" />
+   <property name="originY" type="int" value="48" />
   </properties>
-  <image width="24" height="24" source="markers/ClothDecorationScript1.png" />
+  <image width="24" height="48" source="markers/ClothDecorationScript1.png" />
  </tile>
  <tile id="268" type="ClothDecorationScript2">
   <properties>
    <property name="originX" type="int" value="0" />
    <property name="originY" type="int" value="24" />
   </properties>
-  <image width="24" height="24" source="markers/ClothDecorationScript2.png" />
+  <image width="48" height="24" source="markers/ClothDecorationScript2.png" />
  </tile>
  <tile id="269" type="FountainDecorationScript1">
   <properties>
    <property name="originX" type="int" value="24" />
    <property name="originY" type="int" value="24" />
   </properties>
-  <image width="48" height="56" source="markers/FountainDecorationScript1.png" />
+  <image width="48" height="55" source="markers/FountainDecorationScript1.png" />
  </tile>
  <tile id="270" type="OfficeDecorationScript1">
   <properties>
@@ -2192,20 +2192,20 @@
  <tile id="272" type="FlagDecorationScript1">
   <properties>
    <property name="originX" type="int" value="0" />
-   <property name="originY" type="int" value="48" />
+   <property name="originY" type="int" value="24" />
    <property name="mirroredOriginX" type="int" value="24" />
-   <property name="mirroredOriginY" type="int" value="68" />
+   <property name="mirroredOriginY" type="int" value="64" />
   </properties>
-  <image width="24" height="52" source="markers/FlagDecorationScript1.png" />
+  <image width="24" height="24" source="markers/FlagDecorationScript1.png" />
  </tile>
  <tile id="273" type="ForkDecorationScript1">
   <properties>
    <property name="originX" type="int" value="0" />
-   <property name="originY" type="int" value="48" />
+   <property name="originY" type="int" value="24" />
    <property name="mirroredOriginX" type="int" value="24" />
    <property name="mirroredOriginY" type="int" value="48" />
   </properties>
-  <image width="24" height="48" source="markers/ForkDecorationScript1.png" />
+  <image width="24" height="24" source="markers/ForkDecorationScript1.png" />
  </tile>
  <tile id="274" type="Background1Element1">
   <properties>
@@ -2223,31 +2223,31 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element3.png" />
+  <image width="32" height="24" source="markers/Background1Element3.png" />
  </tile>
  <tile id="277" type="Background1Element4">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element4.png" />
+  <image width="40" height="26" source="markers/Background1Element4.png" />
  </tile>
  <tile id="278" type="Background1Element5">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element5.png" />
+  <image width="15" height="15" source="markers/Background1Element5.png" />
  </tile>
  <tile id="279" type="Background1Element6">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element6.png" />
+  <image width="24" height="42" source="markers/Background1Element6.png" />
  </tile>
  <tile id="280" type="Background1Element7">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element7.png" />
+  <image width="32" height="22" source="markers/Background1Element7.png" />
  </tile>
  <tile id="281" type="Background1Element8">
   <properties>
@@ -2271,7 +2271,7 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element11.png" />
+  <image width="48" height="24" source="markers/Background1Element11.png" />
  </tile>
  <tile id="285" type="Background1Element12">
   <properties>
@@ -2283,19 +2283,19 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element13.png" />
+  <image width="48" height="24" source="markers/Background1Element13.png" />
  </tile>
  <tile id="287" type="Background1Element14">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element14.png" />
+  <image width="19" height="30" source="markers/Background1Element14.png" />
  </tile>
  <tile id="288" type="Background1Element15">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background1Element15.png" />
+  <image width="22" height="24" source="markers/Background1Element15.png" />
  </tile>
  <tile id="289" type="Background1Element16">
   <properties>
@@ -2331,13 +2331,13 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundOuterTile4.png" />
+  <image width="24" height="75" source="markers/BackgroundOuterTile4.png" />
  </tile>
  <tile id="295" type="BackgroundOuterTile5">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundOuterTile5.png" />
+  <image width="48" height="44" source="markers/BackgroundOuterTile5.png" />
  </tile>
  <tile id="296" type="BackgroundOuterTile6">
   <properties>
@@ -2349,13 +2349,13 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundGrassTile1.png" />
+  <image width="72" height="72" source="markers/BackgroundGrassTile1.png" />
  </tile>
  <tile id="298" type="BackgroundGrassTile2">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundGrassTile2.png" />
+  <image width="72" height="72" source="markers/BackgroundGrassTile2.png" />
  </tile>
  <tile id="299" type="BackgroundGrassTile3">
   <properties>
@@ -2397,19 +2397,19 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundGrassTile9.png" />
+  <image width="72" height="72" source="markers/BackgroundGrassTile9.png" />
  </tile>
  <tile id="306" type="BackgroundTile1">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundTile1.png" />
+  <image width="176" height="224" source="markers/BackgroundTile1.png" />
  </tile>
  <tile id="307" type="BackgroundTile2">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundTile2.png" />
+  <image width="176" height="224" source="markers/BackgroundTile2.png" />
  </tile>
  <tile id="308" type="BackgroundPetal1">
   <properties>
@@ -2481,13 +2481,13 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background2Element1.png" />
+  <image width="24" height="75" source="markers/Background2Element1.png" />
  </tile>
  <tile id="320" type="Background2Element2">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background2Element2.png" />
+  <image width="48" height="34" source="markers/Background2Element2.png" />
  </tile>
  <tile id="321" type="Background2Element3">
   <properties>
@@ -2499,7 +2499,7 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background2Element4.png" />
+  <image width="48" height="36" source="markers/Background2Element4.png" />
  </tile>
  <tile id="323" type="BackgroundKomorebiTile1">
   <properties>
@@ -2511,25 +2511,25 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundKomorebiTile2.png" />
+  <image width="48" height="48" source="markers/BackgroundKomorebiTile2.png" />
  </tile>
  <tile id="325" type="BackgroundKomorebiTile3">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundKomorebiTile3.png" />
+  <image width="48" height="48" source="markers/BackgroundKomorebiTile3.png" />
  </tile>
  <tile id="326" type="BackgroundKomorebiTile4">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundKomorebiTile4.png" />
+  <image width="48" height="48" source="markers/BackgroundKomorebiTile4.png" />
  </tile>
  <tile id="327" type="BackgroundKomorebiShadow1">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundKomorebiShadow1.png" />
+  <image width="72" height="72" source="markers/BackgroundKomorebiShadow1.png" />
  </tile>
  <tile id="328" type="BackgroundSwamp1">
   <properties>
@@ -2619,31 +2619,31 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundWave1.png" />
+  <image width="96" height="8" source="markers/BackgroundWave1.png" />
  </tile>
  <tile id="343" type="Background4Tile1">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background4Tile1.png" />
+  <image width="72" height="72" source="markers/Background4Tile1.png" />
  </tile>
  <tile id="344" type="Background4Tile2">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background4Tile2.png" />
+  <image width="72" height="72" source="markers/Background4Tile2.png" />
  </tile>
  <tile id="345" type="Background5Tile1">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background5Tile1.png" />
+  <image width="176" height="224" source="markers/Background5Tile1.png" />
  </tile>
  <tile id="346" type="Background5Tile2">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background5Tile2.png" />
+  <image width="176" height="224" source="markers/Background5Tile2.png" />
  </tile>
  <tile id="347" type="BackgroundSnowTile1">
   <properties>
@@ -2715,7 +2715,7 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background5Element5.png" />
+  <image width="48" height="36" source="markers/Background5Element5.png" />
  </tile>
  <tile id="359" type="BackgroundIceTile1">
   <properties>
@@ -2781,13 +2781,13 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background6Tile1.png" />
+  <image width="48" height="48" source="markers/Background6Tile1.png" />
  </tile>
  <tile id="370" type="Background6Tile2">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/Background6Tile2.png" />
+  <image width="48" height="48" source="markers/Background6Tile2.png" />
  </tile>
  <tile id="371" type="BackgroundLavaTile1">
   <properties>
@@ -2823,13 +2823,13 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundParkTile1.png" />
+  <image width="176" height="224" source="markers/BackgroundParkTile1.png" />
  </tile>
  <tile id="377" type="BackgroundParkTile2">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/BackgroundParkTile2.png" />
+  <image width="176" height="224" source="markers/BackgroundParkTile2.png" />
  </tile>
  <tile id="378" type="BackgroundParkTile3">
   <properties>
@@ -2859,31 +2859,31 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/CarpetScript1.png" />
+  <image width="48" height="48" source="markers/CarpetScript1.png" />
  </tile>
  <tile id="383" type="CarpetScript2">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/CarpetScript2.png" />
+  <image width="176" height="224" source="markers/CarpetScript2.png" />
  </tile>
  <tile id="384" type="CarpetScript3">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/CarpetScript3.png" />
+  <image width="176" height="224" source="markers/CarpetScript3.png" />
  </tile>
  <tile id="385" type="CarpetScript4">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/CarpetScript4.png" />
+  <image width="48" height="48" source="markers/CarpetScript4.png" />
  </tile>
  <tile id="386" type="CarpetScript5">
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/CarpetScript5.png" />
+  <image width="48" height="36" source="markers/CarpetScript5.png" />
  </tile>
  <tile id="387" type="CarpetScript6">
   <properties>
@@ -2895,7 +2895,7 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/CarpetScript7.png" />
+  <image width="48" height="24" source="markers/CarpetScript7.png" />
  </tile>
  <tile id="389" type="BackgroundShell1">
   <properties>
@@ -2979,7 +2979,7 @@
   <properties>
    <property name="mirrors" type="bool" value="true" />
   </properties>
-  <image width="24" height="24" source="markers/RedCarpetScript8.png" />
+  <image width="72" height="48" source="markers/RedCarpetScript8.png" />
  </tile>
  <tile id="403" type="BackgroundCrack1">
   <properties>
