@@ -30,6 +30,9 @@ public:
 
     bool IS_INTERACTING = false;
 
+    /// Whether the hero bumps into it.
+    bool isInTheWay() const { return body != nullptr; }
+
 protected:
     static constexpr Action BOW_ACTION{"BOW_ACTION"};
     static constexpr Action END_ACTION{"END_ACTION"};

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/runtime/Files.h"
+#include "solver/Refresh.h"
+#include "solver/Rehearsal.h"
+#include "support/Board.h"
+
+namespace {
+
+using namespace solver;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int kNoWin = -1;
+
+/// The solver's answer, once the real game has been won in that many steps.
+int provenSteps(const std::vector<std::string_view>& rows, const BoardSetup& setup = {}) {
+    const LevelMap level{Board::mapOf(rows, setup)};
+    const Puzzle puzzle = readPuzzle(level);
+    const std::optional<Solution> solution = solve(puzzle);
+    if (!solution) return kNoWin;
+    const Rehearsal rehearsal = rehearse(level, Route(puzzle, *solution).moves());
+    EXPECT_TRUE(rehearsal.won) << rehearsal.failure;
+    EXPECT_EQ(rehearsal.steps, solution->steps);
+    return solution->steps;
+}
+
+TEST(Solver, FindsTheFewestSteps) {
+    const struct {
+        const char* trick;
+        int steps;
+        std::vector<std::string_view> rows;
+    } cases[] = {
+        {"pushing in from the ring", 2, {"F.o..@"}},
+        {"a chain moves two foods for one step", 3, {"@FF.oo"}},
+        {"a pair moves two foods for one step", 2, {"@.F.o", ".VF.o"}},
+        {"food cannot push a weight", kNoWin, {"#######", "@F2o..#", "#######"}},
+        {"unless a weight leads", 2, {"#######", "@2F2o.#", "#######"}},
+        {"a one-axis block bars the lane", kNoWin, {"#######", "@F|o..#", "#######"}},
+        {"a spiked block needs a go-between", 2, {"#######", "@cxF.o#", "#######"}},
+        {"and cannot be pushed without", kNoWin, {"#######", "@.xF.o#", "#######"}},
+        {"food survives passing over spikes", 2, {"#######", "@cF^o.#", "#######"}},
+        {"the hero does not", kNoWin, {"#######", "@.F^o.#", "#######"}},
+        {"joined stars clear the lane", 2, {"######", "@*.*Fo#", "######"}},
+        {"a vase breaks on spikes", 3, {"#######", "@vv^###", "##.Fo##", "#######"}},
+        {"a teleport leads behind the food", 1, {"#####", "#@T##", "#####", "#TFo#", "#####"}},
+        {"a plate holds the door", 3, {"#######", "#kc@###", "###.FDo", "#######"}},
+    };
+    for (const auto& [trick, steps, rows] : cases) {
+        SCOPED_TRACE(trick);
+        EXPECT_EQ(provenSteps(rows), steps);
+    }
+}
+
+TEST(Solver, WalksRoundSceneryInTheRing) {
+    BoardSetup setup{.markers = {markerAt("RockBlockScript1", 3, 4), markerAt("RockBlockScript1", 3, 6)}};
+    EXPECT_EQ(provenSteps({"F.o..@"}, setup), 2);
+    setup.markers.push_back(characterAt("OldManNPCScript1", 2, 5));
+    EXPECT_EQ(provenSteps({"F.o..@"}, setup), 6);  // The food has to leave its row first.
+}
+
+TEST(Solver, RefusesWhatItCannotAnswerFor) {
+    const LevelMap level{Board::mapOf({"@F.o"}, {.markers = {markerAt("TestBlockScript5", 3, 8)}})};
+    EXPECT_THAT([&] { readPuzzle(level); }, ThrowsMessage<platform::MapError>(HasSubstr("column 3, row 8")));
+    EXPECT_THROW(solve(readPuzzle({Board::mapOf({"@......", ".F.F...", "", "", ".....oo"})}), 10), std::runtime_error);
+}
+
+TEST(Solver, WaitsForItsChanceToGetPastDanger) {
+    const BoardSetup setup{.markers = {markerAt("RockBlockScript1", 3, 6), markerAt("CastleSpikesCollisionScript1", 5, 6),
+                                       markerAt("CastleSpikesCollisionScript2", 8, 6),
+                                       characterAt("GhostScript1", 11, 10, Entity::UP)}};
+    const LevelMap level{Board::mapOf({"#######", "@......", "#######", "....o.F"}, setup)};
+    const Puzzle puzzle = readPuzzle(level);
+    const Route route(puzzle, solve(puzzle).value());
+
+    EXPECT_THAT(rehearse(level, route.moves()).failure, HasSubstr("hurt"));
+    EXPECT_TRUE(rehearse(level, findWinningMoves(level, route, 2)).won);
+}
+
+TEST(Solver, RefreshesAMapFileAndThenLeavesItAlone) {
+    const platform::TemporaryFolder folder;
+    const std::string path = folder.path() + "/Map2_3.tmx";
+    const std::string objects = R"(
+ <objectgroup name="markers">
+  <object type="LevelStartScript" x="0" y="0"/>
+  <object type="LevelEndScript" x="336" y="432"/>
+  <object type="HeroScript" x="168" y="264"/>
+  <object type="FoodBlockScript1" x="168" y="216"/>
+  <object type="LevelCompleteCollisionScript1" x="168" y="168"/>
+ </objectgroup>
+</map>)";
+    std::ofstream(path) << R"(<map orientation="orthogonal" width="15" height="19" tilewidth="24" tileheight="24">)"
+                        << objects;
+
+    EXPECT_FALSE(refreshMap(path, Mode::kCheck).upToDate);
+    EXPECT_TRUE(platform::MapFile::load(path).properties.empty());
+    refreshMap(path, Mode::kRefresh);
+    const std::map<std::string, std::string> right{{"solution", "uuu"}, {"steps", "2"}};
+    EXPECT_EQ(platform::MapFile::load(path).properties, right);
+    const std::string refreshed = platform::readFile(path);
+    EXPECT_THAT(refreshed, testing::EndsWith(objects));
+    EXPECT_TRUE(refreshMap(path, Mode::kCheck).upToDate);
+
+    std::ofstream(path) << withProperty(withProperty(refreshed, "steps", "int", "7"), "solution", "", "d");
+    EXPECT_FALSE(refreshMap(path, Mode::kRefresh).upToDate);
+    EXPECT_EQ(platform::readFile(path), refreshed);
+}
+
+}  // namespace
