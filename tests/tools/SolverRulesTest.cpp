@@ -18,6 +18,8 @@ constexpr int kMovesPerBoard = 30;
 /// A crowded corner of the board, with a random few of the game's mechanics.
 class RandomBoard {
 public:
+    static constexpr int kSide = 6;
+
     explicit RandomBoard(unsigned seed) : dice(seed) {
         scatter("@FFoo#c");
         for (const char* mechanic : {"223", "-|", "**", "***", "x", "^^v", "TT", "Dk", "Dk**", "k"}) {
@@ -33,8 +35,6 @@ public:
     BoardSetup setup;
 
 private:
-    static constexpr int kSide = 6;
-
     char& at(Tile tile) { return picture_[tile.row][tile.column]; }
     Tile anyTile() { return {static_cast<int>(dice() % kSide), static_cast<int>(dice() % kSide)}; }
 
@@ -156,31 +156,52 @@ std::optional<int> stepsByBruteForce(const Puzzle& puzzle, int most) {
     return std::nullopt;
 }
 
-TEST(SolverRules, SolutionsAreShortestAndWinTheGame) {
-    constexpr std::size_t kPatience = 5000;
-    constexpr int kMostForBruteForce = 4;
+/// Nothing for a board that has no win, or takes long to solve.
+std::optional<Solution> solveIfEasy(const Puzzle& puzzle, std::size_t patience) {
+    try {
+        return solve(puzzle, patience);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+TEST(SolverRules, SolutionsWinTheGameInTheirSteps) {
     int solved = 0;
     for (unsigned seed = 0; seed < kBoards; ++seed) {
         const RandomBoard random(seed);
-        SCOPED_TRACE(testing::PrintToString(random.rows()) + " seed " + std::to_string(seed));
         const LevelMap level{Board::mapOf(random.rows(), random.setup)};
         const Puzzle puzzle = readPuzzle(level);
-        std::optional<Solution> solution;
-        try {
-            solution = solve(puzzle, kPatience);
-        } catch (const std::runtime_error&) {
-            continue;
-        }
+        const std::optional<Solution> solution = solveIfEasy(puzzle, 20000);
         if (!solution) continue;
 
         ++solved;
         const std::string moves = Route(puzzle, *solution).moves();
+        SCOPED_TRACE(testing::PrintToString(random.rows()) + " seed " + std::to_string(seed) + " " + moves);
         const Rehearsal rehearsal = rehearse(level, moves);
-        EXPECT_TRUE(rehearsal.won) << moves << ": " << rehearsal.failure;
-        EXPECT_EQ(rehearsal.steps, solution->steps) << moves;
-        EXPECT_EQ(stepsByBruteForce(puzzle, std::min(solution->steps - 1, kMostForBruteForce)), std::nullopt);
+        EXPECT_TRUE(rehearsal.won) << rehearsal.failure;
+        EXPECT_EQ(rehearsal.steps, solution->steps);
     }
     EXPECT_GE(solved, kBoards / 4);
+}
+
+TEST(SolverRules, BruteForceFindsNoShorterWin) {
+    int solved = 0;
+    for (unsigned seed = 0; seed < kBoards * 3; ++seed) {
+        const RandomBoard random(seed);
+        Puzzle puzzle = readPuzzle({Board::mapOf(random.rows(), random.setup)});
+        // Brute force tries every place for the hero, so the room is cut down to the picture and the ring beside it.
+        std::erase_if(puzzle.floor, [&](Tile tile) {
+            const Tile inPicture = tile - Tile{random.setup.column, random.setup.row};
+            const bool cut = inPicture.row < 0 || std::max(inPicture.row, inPicture.column) >= RandomBoard::kSide;
+            if (cut) puzzle.lanes -= TileSet(tile);
+            return cut;
+        });
+        if (const std::optional<Solution> solution = solveIfEasy(puzzle, 300)) {
+            ++solved;
+            EXPECT_EQ(stepsByBruteForce(puzzle, solution->steps), solution->steps) << "seed " << seed;
+        }
+    }
+    EXPECT_GE(solved, 3);
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ TEST(Solver, RefusesWhatItCannotAnswerFor) {
 }
 
 TEST(Solver, WaitsForItsChanceToGetPastDanger) {
-    const BoardSetup setup{.markers = {markerAt("RockBlockScript1", 3, 6), markerAt("CastleSpikesCollisionScript1", 5, 6),
-                                       markerAt("CastleSpikesCollisionScript2", 8, 6),
-                                       characterAt("GhostScript1", 11, 10, Entity::UP)}};
+    const BoardSetup setup{
+        .markers = {markerAt("RockBlockScript1", 3, 6), markerAt("CastleSpikesCollisionScript1", 5, 6),
+                    markerAt("CastleSpikesCollisionScript2", 8, 6), characterAt("GhostScript1", 11, 10, Entity::UP)}};
     const LevelMap level{Board::mapOf({"#######", "@......", "#######", "....o.F"}, setup)};
     const Puzzle puzzle = readPuzzle(level);
     const Route route(puzzle, solve(puzzle).value());

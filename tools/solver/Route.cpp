@@ -42,7 +42,8 @@ Route::Route(const Puzzle& puzzle, const Solution& solution) : puzzle_(&puzzle) 
 
 std::string Route::moves() const {
     std::string text;
-    for (const Leg& leg : legs_) text += leg.pause + leg.walk + std::string(leg.shove.tiles, leg.shove.direction.letter);
+    for (const Leg& leg : legs_)
+        text += leg.pause + leg.walk + std::string(leg.shove.tiles, leg.shove.direction.letter);
     return text;
 }
 

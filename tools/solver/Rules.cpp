@@ -60,7 +60,8 @@ bool Rules::advance(Position& position, Tile step, bool underWay) const {
 
     // A door that the last step has unlocked is still opening when the chain gets there.
     if (underWay && (chain.shifted(step) & (puzzle_.door - layout.occupied))) {
-        const TileSet weightsBefore = (layout.occupied - chain) | (chain | TileSet(position.hero)).shifted(Tile{} - step);
+        const TileSet weightsBefore =
+            (layout.occupied - chain) | (chain | TileSet(position.hero)).shifted(Tile{} - step);
         if (!arePlatesPressed(weightsBefore) && !(weightsBefore & puzzle_.door)) return false;
     }
 
@@ -104,7 +105,7 @@ TileSet Rules::gatherChain(const Position& position, Tile step, TileSet lanes) c
 bool Rules::rest(Position& position) const {
     Layout& layout = position.layout;
     TileSet gone = areStarsJoined(layout) ? layout.stars : TileSet();
-    for (const Tile tile : layout.occupied & puzzle_.spikes) {
+    for (const Tile tile : layout.occupied& puzzle_.spikes) {
         const Role role = puzzle_.kindAt(layout, tile).role;
         if (role == Role::kFood || role == Role::kBreakable) gone |= TileSet(tile);
     }
@@ -161,8 +162,8 @@ TileSet Rules::workingTeleports(const Layout& layout) const {
 TileSet Rules::reach(const Position& position) const {
     const Layout& layout = position.layout;
     const TileSet doorway = puzzle_.door - layout.occupied;
-    const TileSet free =
-        (safeFloor_ | (arePlatesPressed(layout.occupied) ? doorway : TileSet())) - layout.occupied - fatefulPlate(layout);
+    const TileSet free = (safeFloor_ | (arePlatesPressed(layout.occupied) ? doorway : TileSet())) - layout.occupied -
+                         fatefulPlate(layout);
     const TileSet plate = doorway ? lastPlate(layout) : TileSet();
     const TileSet teleports = workingTeleports(layout);
 

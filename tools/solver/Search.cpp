@@ -97,7 +97,7 @@ private:
         const Node& node = nodes_[index];
         for (std::uint8_t direction = 0; direction < kDirections.size(); ++direction) {
             const Tile back = Tile{} - kDirections[direction].step;
-            for (const Tile hero : node.reach & node.layout.occupied.shifted(back)) push({index, hero, direction});
+            for (const Tile hero : node.reach& node.layout.occupied.shifted(back)) push({index, hero, direction});
         }
     }
 
@@ -176,7 +176,7 @@ private:
     const Rules rules_;
     const StepEstimate estimate_;
     const std::size_t mostPositions_;
-    std::deque<Node> nodes_;                       ///< A deque, so that a node stays put while its children are added.
+    std::deque<Node> nodes_;  ///< A deque, so that a node stays put while its children are added.
     std::vector<int> table_ = std::vector<int>(kFirstTableSize, kNone);  ///< Open addressing into `nodes_`.
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue_;
 };

@@ -13,7 +13,7 @@ StepEstimate::StepEstimate(const Puzzle& puzzle) : puzzle_(puzzle) {
     for (const Tile tile : puzzle.floor) pushers |= TileSet(tile);
 
     toNearest_.fill(kNever);
-    for (const Tile blanket : puzzle.blankets & puzzle.lanes) {
+    for (const Tile blanket : puzzle.blankets& puzzle.lanes) {
         Distances& distances = toBlanket_.emplace_back();
         distances.fill(kNever);
         TileSet seen;
