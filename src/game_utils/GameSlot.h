@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/runtime/Clock.h"
 
@@ -11,6 +12,9 @@ struct GameSlot {
 
     /// The entry of a level in `levelUnlocked` and `levelTime`. Worlds count from 0, levels from 1.
     static constexpr int levelIndex(int world, int level) { return world * LEVELS_PER_WORLD + level - 1; }
+
+    /// The sum of a world's best step counts, once every level of it has been won.
+    std::optional<int> bestStepsOfWorld(int world) const;
 
     bool operator==(const GameSlot&) const = default;
 

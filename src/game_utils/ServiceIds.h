@@ -18,14 +18,14 @@ inline constexpr std::array<ServiceId, 4> kLeaderboards{{
 
 /// For the hero skins 1 to 10.
 inline constexpr std::array<ServiceId, 10> kAchievements{{
-    {"skin_1", "Snorvel no. 2"},
-    {"skin_2", "Snorvel no. 3"},
-    {"skin_3", "Snorvel no. 4"},
-    {"skin_4", "Snorvel no. 5"},
-    {"skin_5", "Snorvel no. 6"},
-    {"skin_6", "Snorvel no. 7"},
-    {"skin_7", "Snorvel no. 8"},
-    {"skin_8", "Snorvel no. 9"},
-    {"skin_9", "Snorvel no. 10"},
-    {"skin_10", "Snorvel no. 11"},
+    {"skin_1", "Ribbon snorvel"},
+    {"skin_2", "Propeller snorvel"},
+    {"skin_3", "Daisy snorvel"},
+    {"skin_4", "Top hat snorvel"},
+    {"skin_5", "Pirate snorvel"},
+    {"skin_6", "Chef snorvel"},
+    {"skin_7", "Viking snorvel"},
+    {"skin_8", "Party snorvel"},
+    {"skin_9", "Straw hat snorvel"},
+    {"skin_10", "Brutus"},
 }};

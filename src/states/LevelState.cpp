@@ -1,7 +1,6 @@
 #include "states/LevelState.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "Game.h"
 #include "SoundSystem.h"
@@ -168,10 +167,7 @@ void LevelState::submitScore() const {
     platform::GameServices& services = Utils::runtime->gameServices;
     if (!services.isSupported()) return;
     const int world = level->worldIndex;
-    const auto records =
-        std::span(Utils::Slot.levelTime).subspan(GameSlot::levelIndex(world, 1), GameSlot::LEVELS_PER_WORLD);
-    if (std::ranges::min(records) < 0) return;
-    services.submitScore(kLeaderboards[world].id, toInt(std::accumulate(records.begin(), records.end(), 0.0)));
+    if (const auto total = Utils::Slot.bestStepsOfWorld(world)) services.submitScore(kLeaderboards[world].id, *total);
 }
 
 void LevelState::saveData() const {

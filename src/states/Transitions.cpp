@@ -6,7 +6,10 @@
 
 #include "states/CrossPromotionState.h"
 #include "states/FooState.h"
+#include "states/GachaponState.h"
+#include "states/LevelSelectionState.h"
 #include "states/LevelState.h"
+#include "states/WizardSelectionState.h"
 
 namespace {
 
@@ -39,9 +42,9 @@ constexpr ScreenRow kScreens[] = {
     {Kind::IntroState, "IntroState", "intro", make<Blank<Kind::IntroState>>},
     {Kind::SplashState, "SplashState", "splash", make<Blank<Kind::SplashState>>},
     {Kind::SettingsState, "SettingsState", "splash", make<Blank<Kind::SettingsState>>},
-    {Kind::LevelSelectionState, "LevelSelectionState", "menu", make<Blank<Kind::LevelSelectionState>>},
-    {Kind::GachaponState, "GachaponState", "menu", make<Blank<Kind::GachaponState>>},
-    {Kind::WizardSelectionState, "WizardSelectionState", "menu", make<Blank<Kind::WizardSelectionState>>},
+    {Kind::LevelSelectionState, "LevelSelectionState", "menu", make<LevelSelectionState>},
+    {Kind::GachaponState, "GachaponState", "menu", make<GachaponState>},
+    {Kind::WizardSelectionState, "WizardSelectionState", "menu", make<WizardSelectionState>},
     {Kind::LevelState, "LevelState", "", make<LevelState>},  // The level starts its world's music itself.
 };
 

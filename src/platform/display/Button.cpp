@@ -22,9 +22,14 @@ void Button::setStates(Texture upState, Texture downState) {
     setDown(down_);
 }
 
+void Button::setDisabledState(Texture disabledState) {
+    disabledState_ = std::move(disabledState);
+    setDown(down_);
+}
+
 void Button::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled) setDown(false);
+    setDown(down_ && enabled);
 }
 
 void Button::onTouch(const Touch& touch) {
@@ -43,13 +48,14 @@ DisplayObject* Button::hitTestContent(Point local) {
 
 void Button::drawContent(DrawList& list, const DrawState& state) const {
     DrawState dimmed = state;
-    if (!enabled_) dimmed.alpha *= kDisabledAlpha;
+    if (!enabled_ && !disabledState_.bitmap) dimmed.alpha *= kDisabledAlpha;
     Container::drawContent(list, dimmed);
 }
 
 void Button::setDown(bool down) {
     down_ = down;
-    face_.texture = down && downState_.bitmap ? downState_ : upState_;
+    const Texture& look = !enabled_ ? disabledState_ : down ? downState_ : upState_;
+    face_.texture = look.bitmap ? look : upState_;
 }
 
 bool Button::isNear(Point onStage) const {

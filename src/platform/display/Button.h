@@ -18,8 +18,10 @@ public:
     std::function<void(Button&)> onTriggered;
 
     void setStates(Texture upState, Texture downState);
+    void setDisabledState(Texture disabledState);
     bool enabled() const { return enabled_; }
-    /// A disabled button is drawn half transparent. It still catches touches, but is never triggered.
+    /// A disabled button still catches touches, but is never triggered. Without a picture of its own for that state,
+    /// it is drawn half transparent.
     void setEnabled(bool enabled);
     bool isDown() const { return down_; }
 
@@ -35,6 +37,7 @@ private:
 
     Texture upState_;
     Texture downState_;
+    Texture disabledState_;
     Image face_;
     bool enabled_ = true;
     bool down_ = false;
