@@ -174,6 +174,12 @@ void Block::disappearingAnimation() {
     IS_PUSHABLE = IS_DESTRUCTIBLE = false;
 }
 
+void Block::crushingAnimation() {
+    bodies.parkMain();
+    const bool isSeen = level.camera->getCameraRect().contains({getMidXPos(), getMidYPos()});
+    if (IS_DESTRUCTIBLE && isSeen) SoundSystem::PlaySound("block_destroy");
+}
+
 void Block::destroyedAnimation() {
     bodies.parkAll();
     if (traits.breakable && isInsideInnerScreen()) SoundSystem::PlaySound("block_destroy");
@@ -243,7 +249,7 @@ void Block::setDisappear(bool insta) {
 }
 
 void Block::crush() {
-    if (IS_DESTRUCTIBLE) stateMachine.performAction(CRUSH_ACTION);
+    stateMachine.performAction(CRUSH_ACTION);
 }
 
 void Block::destroyImpactCollision() {

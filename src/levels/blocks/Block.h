@@ -47,7 +47,7 @@ public:
 
     /// A resting block blinks and is gone; with `insta` it is gone on its next update.
     void setDisappear(bool insta = false);
-    /// Smashes a resting breakable block.
+    /// Smashes a resting block. Only the breakable kinds go on to fall apart.
     void crush();
     /// Knocks a moving block out of its push.
     void destroyImpactCollision();
@@ -74,7 +74,7 @@ public:
 protected:
     static constexpr Action END_ACTION{"END_ACTION"};
 
-    virtual void crushingAnimation() {}
+    virtual void crushingAnimation();
     virtual void destroyedAnimation();
 
     /// Shows one of the sprite's clips and plays it from the start.

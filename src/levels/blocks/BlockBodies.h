@@ -11,6 +11,7 @@ public:
     BlockBodies();
 
     void placeMain(platform::Point centre) { body.moveTo(centre); }
+    void parkMain() { body.park(); }
     /// Closes or opens the seam on one side, given as a direction of `Entity`.
     void setSeam(int direction, bool closed, platform::Point centre);
     void parkAll();

@@ -242,5 +242,7 @@ void BlocksManager::showAppearance(Block& block) {
 }
 
 void BlocksManager::destroyAllDestructibleBlocks() {
-    forEachBlock([](Block& block) { block.crush(); });
+    forEachBlock([](Block& block) {
+        if (block.IS_DESTRUCTIBLE) block.crush();
+    });
 }

@@ -33,6 +33,20 @@ TEST(Enemy, APushedBlockCarriesItForGoodAndItStillCounts) {
     EXPECT_FALSE(board.lost());
 }
 
+TEST(Enemy, ABlockThatHitsAWallDefeatsItsLoadAndTheLastOnePaysForAll) {
+    Board board{{"@1...."},
+                {.markers = {characterAt("LampScript1", 7, 8), characterAt("LampScript1", 8, 8)}, .row = 8}};
+    ASSERT_TRUE(board.play("rrr"));
+    EXPECT_EQ(board.enemy(0).xPos, 8 * 24 + 12);
+    EXPECT_EQ(board.enemy(1).xPos, 8 * 24 + 16);
+
+    const int before = Utils::Variable(GameSlot::VARIABLE_PLAYER_POINTS);
+    board.blockAt(8, 8)->wallCollision();
+    board.wait(40);
+    EXPECT_EQ(board.level().enemiesManager->getEnemiesAlive(), 0);
+    EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_PLAYER_POINTS), before + 2000);
+}
+
 TEST(Enemy, ASquishShowsItEvenBetweenTwoBlinks) {
     Arena arena{{kGhost, markerAt("ArcadeBlockScript1", 5, 5)}};
     arena.wait(1);

@@ -163,6 +163,14 @@ TEST(Breakables, ACountdownCrushesInThreeUpdates) {
     EXPECT_EQ(framesUntil(board, [&] { return !board.blockAt(7, 9); }), 3);
 }
 
+TEST(Breakables, AreTheOnlyBlocksThatACrushOfAllRemoves) {
+    Board board{"@cvF"};
+    board.level().blocksManager->destroyAllDestructibleBlocks();
+    board.wait(3);
+    EXPECT_EQ(board.row(), "@c..");
+    EXPECT_TRUE(board.blockAt(5, 5)->isIdle());
+}
+
 TEST(Respawn, TopsUpWithTheWorldsKindUntilAboveTwoFifths) {
     Board board{{"@vvvv"}, {.world = 2}};
     for (const int column : {5, 6}) board.blockAt(column, 5)->setDisappear(true);
