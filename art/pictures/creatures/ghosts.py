@@ -43,20 +43,20 @@ PURPLE_GHOST = Creature("""
     .........ppPPV.PP...  ...........pppPPV.P.  ...pP.pPPPP.........
     ........pPPPV.......  ........pppPPPPV....  .......pPPPV........
     ......ppPPPPPV......  ......ppPPPPPPV.....  ......ppPPPPVV......
-    .....pPPPPPPPPV.....  ....ppPPPPPPPPV.....  .....pPPPVPPPPV.....
-    ....pPPPPPPPPPPV....  ...pPPPPPPPPPPPV....  ....pPPPPVPPPPPV....
-    ...pPPPKKKKKKPPPV...  ..KKKKKPPPPPPPPPV...  ...pPPPPPVPPPPPPV...
-    ..pPPKK######KKPPV..  ..#####KKPPPPPPPV...  ..pPPPPPPVPPPPPPVV..
-    ..pPK##########KPV..  ..#######KPPPPPPVV..  ..pPPPPPPVPPPPPPVV..
-    .pPK#$$######$$#KPV.  .######$$#KPPPPPVV..  .pPPPPPPPPPPPPPPPVV.
+    .....pPPPPPPPPV.....  ....ppPPPPPPPPV.....  .....ppPPPPPPPV.....
+    ....pPPPPPPPPPPV....  ...pPPPPPPPPPPPV....  ....ppPPPPPPPPPV....
+    ...pPPPKKKKKKPPPV...  ..KKKKKPPPPPPPPPV...  ...ppPPPPPPPPPPPV...
+    ..pPPKK######KKPPV..  ..#####KKPPPPPPPV...  ..ppPPPPPPPPPPPPVV..
+    ..pPK##########KPV..  ..#######KPPPPPPVV..  ..pPPPPPPPPPPPPPVV..
+    .pPK#$$######$$#KPV.  .######$$#KPPPPPVV..  .ppPPPPPPPPPPPPPPVV.
     .pPK#$&$$##$$&$#KPV.  .###$$&$$#KPPPPPVV..  .pPPPPPPPPPPPPPPPVV.
-    .pPK##$$$##$$$##KPV.  .####$$$##KPPPPPVV..  .pPPPPPPPPPPPPPPPVV.
-    .pPK############KPV.  .#########KPPPPPVV..  .pPPVPPPPPPPPPPVPVV.
-    .PPK##W######W##KPV.  .#####W###KPPPPVVV..  .PPPPVVPPPPPPVVPPVV.
-    .PPPK##WWWWWW##KPVV.  ..WWWW###KPPPPPVVV..  .PPPPPPVVVVVVPPPPVV.
-    ..PPPKK#W##W#KKPVV..  ..#W###KKPPPPPPPVV..  ..PPPPPPPPPPPPPPVV..
-    ..pPPPPKKKKKKPPPVV..  ...KKKKPPPPPPPPPVVV.  ..pPPPPPPPPPPPPPVV..
-    ..pPPPPPPyYPPPPPVV..  ...yYPPPPPPPPPPPPVVV  ..pPPPPPPPPPPPPPVV..
+    .pPK##$$$##$$$##KPV.  .####$$$##KPPPPPVV..  .pPPPPPPPPPPPPPPVVV.
+    .pPK############KPV.  .#########KPPPPPVV..  .KKPPPPPPPPPPPPVVKK.
+    .PPK##W######W##KPV.  .#####W###KPPPPVVV..  .PPKKKPPPPPPPVKKKVV.
+    .PPPK##WWWWWW##KPVV.  ..WWWW###KPPPPPVVV..  .PPVVVKKKyYKKKVVVVV.
+    ..PPPKK#W##W#KKPVV..  ..#W###KKPPPPPPPVV..  ..PPPPVVKYYKVVPPVV..
+    ..pPPPPKKKKKKPPPVV..  ...KKKKPPPPPPPPPVVV.  ..pPPPPKKVVKKPPPVV..
+    ..pPPPPPPyYPPPPPVV..  ...yYPPPPPPPPPPPPVVV  ..pPPVPKVPPPKVPPVV..
     .pPPPVPPPPPPPVPPPVV.  ....pPPPPVPPPPVPPVVV  .pPPPVPPPPPPPVPPPVV.
     .pPPPVPPPPPPPVPPPVV.  ....pPPPPPVPPPPVV.VV  .pPPPVPPPPPPPVPPPVV.
     .PPPV.PPPVPPPV.PPVV.  .....PPPV.PPPV.PVV..  .PPPV.PPPVPPPV.PPVV.
@@ -69,17 +69,17 @@ HURRY_UP_GHOST = Creature("""
     .zyyyY...34...zyyyY.  .......zyyyyY.......  .zyyyY...34...zyyyY.
     zyyyYY.cccrrr.YyyyYY  .......yYYYYY.......  zyyyYY.cccrrr.YyyyYY
     yyYY.ccrrrrrrrr.YYYY  .........34.........  yyYY.ccrrrrrrrr.YYYY
-    .Y..crrwwwwwwrrR..Y.  .....wwccrrrrr......  .Y..crrrrrrrrrrR..Y.
-    ...crwwww##wwwwrR...  ....wwwcrrrrrrR.....  ...crrrrrrrrrrrrR...
-    ..crwwwww##wwwwwrR..  ...ww#wwcrrrrrrR....  ..ccrrrrrrrrrrrrRR..
-    ..crw@@ww##ww@@wrR..  ...ww#wwcrrrrrrR..yy  ..crrrzyrrrrzyrrRR..
-    .crww@&@w##w@&@wwrR.  ..www@@wwcrrrrrRR.yY  .ccrrzyyYrrzyyYrrRR.
-    .crww@@@w##w@@@wwrR.  ..w@&@@wwcrrrrrRRyyY  .crrryyRyyyyRyYrrRR.
-    .cr#wwwww####www#rR.  ..w@@@wwwcrrrrrRRYyY  .crrryyYYYYyyYYrrRR.
-    .crwwwwwww####wwurR.  ..wwwwwwwcrrrrrRR.yY  .crrrrYYRRRRYYRrrRR.
+    .Y..crrwwwrwwrrR..Y.  .....wwccrrrrr......  .Y..crrrrrrrrrrR..Y.
+    ...crwwwwwrwwwwrR...  ....wwwcrrrrrrR.....  ...crrrrrrrrrrrrR...
+    ..crwwwwwwrwwwwwrR..  ...ww#wwcrrrrrrR....  ..ccrrrrrrrrrrrrRR..
+    ..crw@@wwwrww@@wrR..  ...ww#wwcrrrrrrR..yy  ..crrrzyrrrrzyrrRR..
+    .crww@&@wwrw@&@wwrR.  ..www@@wwcrrrrrRR.yY  .ccrrzyyYrrzyyYrrRR.
+    .crww@@@wwrw@@@wwrR.  ..w@&@@wwcrrrrrRRyyY  .crrryyRyyyyRyYrrRR.
+    .crww@@@wrrw@@@wurR.  ..w@@@wwwcrrrrrRRYyY  .crrryyYYYYyyYYrrRR.
+    .crwwwwwrrwwwwwwurR.  ..wwwwwwwcrrrrrRR.yY  .crrrrYYRRRRYYRrrRR.
     .rrwwwwwwwwwwwwwurR.  ..wwwwwwucrrrrrRR.YY  .rrrrrrRRrrrrRRrrRR.
-    ..rrwwwMMMMMMwwurR..  ...MMMwucrrrrrRR....  ..rrrrrrrrrrrrrRRR..
-    ..RrwwMWMWWMWMuurR..  ...WMWMucrrrrRRR....  ..RrrrrrrrrrrrRRRR..
+    ..rrwwwwMMMMwwwurR..  ...MMMwucrrrrrRR....  ..rrrrrrrrrrrrrRRR..
+    ..RrwwwMMrrMMuurRR..  ...WMWMucrrrrRRR....  ..RrrrrrrrrrrrRRRR..
     ...RrruuuuuuuurRR...  ....uuurrrrRRRRC....  ...RRrrrrrrRRRRRR...
     ....RRRrrrrrrRRR....  .....RRRRRRRRRffC..f  ....RRRRRRRRRRRR....
     ....ffCRRRRRRCCC....  ......fWffffffffCffC  ....ffCRRRRRRCCC....

@@ -80,8 +80,8 @@ class Limb:
 
 
 def inked(fill):
-    """Outlined; in umber beside red, where wine would be lost on the red carpet."""
-    return fill.inked().recoloured("M", "D").put(fill, 1, 1)
+    """Outlined; in umber beside warm colours, where wine or brown would be lost on the red carpet."""
+    return fill.inked().recoloured("MN", "DD").put(fill, 1, 1)
 
 
 def feet(shape, x):
