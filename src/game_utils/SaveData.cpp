@@ -72,6 +72,7 @@ void read(const json& value, GameSlot& slot) {
     keepIndex(GameSlot::VARIABLE_WORLD, Utils::MAX_WORLD);
     keepIndex(GameSlot::VARIABLE_HERO_INDEX, Utils::MAX_WORLD);
     keepIndex(GameSlot::VARIABLE_HERO_SKIN, Utils::HERO_AMOUNTS - 1);
+    keepIndex(GameSlot::VARIABLE_GAME_SESSIONS, toInt(kLargestEntry));         // It picks the villagers' lines.
     keepIndex(GameSlot::VARIABLE_CROSS_PROMOTION_SLOT, toInt(kLargestEntry));  // Only the feed knows its last slot.
 }
 

@@ -33,6 +33,7 @@ namespace {
 constexpr Action CUTSCENE_START_ACTION{"CUTSCENE_START_ACTION"};
 constexpr Action CUTSCENE_END_ACTION{"CUTSCENE_END_ACTION"};
 constexpr Action EXIT_LEVEL_ACTION{"EXIT_LEVEL_ACTION"};
+constexpr Action END_ACTION{"END_ACTION"};
 
 constexpr platform::Point kHeroBeforeInit{128, 32};
 
@@ -71,6 +72,7 @@ void Level::defineStates() {
     stateMachine.setRule(IS_PLAYING_STATE, CUTSCENE_START_ACTION, IS_CUTSCENE_STATE);
     stateMachine.setRule(IS_CUTSCENE_STATE, CUTSCENE_END_ACTION, IS_PLAYING_STATE);
     stateMachine.setRule(IS_PLAYING_STATE, EXIT_LEVEL_ACTION, IS_EXITING_LEVEL_STATE);
+    stateMachine.setRule(IS_PLAYING_STATE, END_ACTION, IS_LEVEL_END_STATE);
     stateMachine.setFunctionToState(IS_INTRO_STATE,
                                     [this] { startCutscene(std::make_unique<LevelIntroCutscene>(*this)); });
     stateMachine.setFunctionToState(IS_EXITING_LEVEL_STATE, [this] {
@@ -230,6 +232,10 @@ void Level::exit() {
     stateMachine.performAction(EXIT_LEVEL_ACTION);
 }
 
+void Level::end() {
+    stateMachine.performAction(END_ACTION);
+}
+
 void Level::setContinueLevel() {
     Utils::Variable(GameSlot::VARIABLE_PLAYER_LIVES) = Utils::Variable(GameSlot::VARIABLE_PLAYER_MAX_LIVES);
     Utils::Variable(GameSlot::VARIABLE_CONTINUE_OLD_GAME) = 1;
@@ -253,6 +259,14 @@ void Level::blockInput() {
     BLOCK_INPUT = true;
     hero->endInput();
     movementsManager->clearInput();
+}
+
+void Level::startTimer() {
+    Utils::StartTimer();
+}
+
+std::int64_t Level::stopTimer() {
+    return Utils::StopTimer();
 }
 
 void Level::addStep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "game_utils/StateMachine.h"
@@ -36,6 +37,7 @@ public:
     static constexpr State IS_CUTSCENE_STATE{"IS_CUTSCENE_STATE"};
     static constexpr State IS_PLAYING_STATE{"IS_PLAYING_STATE"};
     static constexpr State IS_EXITING_LEVEL_STATE{"IS_EXITING_LEVEL_STATE"};
+    static constexpr State IS_LEVEL_END_STATE{"IS_LEVEL_END_STATE"};
 
     static constexpr int kMaxSteps = 99;
 
@@ -63,6 +65,8 @@ public:
     void won() { LEVEL_WON_FLAG = true; }
     /// The hero leaves the room in mid-play, which takes the input away for good.
     void exit();
+    /// Play is over but the hero walks on: nothing appears any more, and enemies do no harm.
+    void end();
     /// Gives a lost attempt another go: full lives, no minions, and the hero back on its feet.
     void setContinueLevel();
 
@@ -71,6 +75,10 @@ public:
     void unfreeze();
     void blockInput();
     void allowInput() { BLOCK_INPUT = false; }
+
+    static void startTimer();
+    /// Answers the milliseconds since `startTimer`.
+    static std::int64_t stopTimer();
 
     void addStep();
     /// Whether the steps so far beat the stored best, or none is stored.

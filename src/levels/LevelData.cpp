@@ -7,6 +7,7 @@
 #include "Utils.h"
 #include "entities/Entity.h"
 #include "game_utils/Numbers.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 
@@ -133,4 +134,14 @@ int LevelData::getLevelCenterX() const {
 
 int LevelData::getLevelCenterY() const {
     return roundHalfUp(INNER_AREA.y + INNER_AREA.height / 2);
+}
+
+void LevelData::traceTiles(bool special) const {
+    for (int row = 0; row < T_HEIGHT; ++row) {
+        std::string line;
+        for (int column = 0; column < T_WIDTH; ++column) {
+            line += std::to_string(special ? getSpecialTileValueAt(column, row) : getTileValueAt(column, row));
+        }
+        platform::debugLog(line);
+    }
 }

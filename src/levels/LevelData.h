@@ -31,6 +31,8 @@ public:
     static constexpr int SPECIAL_WATER = 6;
     static constexpr int SPECIAL_ICE = 8;
 
+    /// Whether a tile value stands for an obstacle of any sort.
+    static constexpr bool isCollision(int value) { return value >= TILE_SOLID && value <= kLastObstacleValue; }
     static constexpr bool isOnBoard(int column, int row) {
         return column >= SX_LIMIT && column <= DX_LIMIT && row >= TOP_LIMIT && row <= BOTTOM_LIMIT;
     }
@@ -56,6 +58,8 @@ public:
     bool isAreaContainingCollisionTiles(const platform::Rect& area) const;
     int getLevelCenterX() const;
     int getLevelCenterY() const;
+    /// Logs the tile values, or the special values, one row to a line.
+    void traceTiles(bool special = false) const;
 
     int START_X = 0;
     int START_Y = 0;
@@ -75,6 +79,8 @@ public:
     double BOTTOM_MARGIN = -1;
 
 private:
+    static constexpr int kLastObstacleValue = 11;
+
     struct Tile {
         int value = TILE_FREE;
         int special = SPECIAL_NONE;

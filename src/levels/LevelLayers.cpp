@@ -1,6 +1,7 @@
 #include "levels/LevelLayers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <tuple>
 
@@ -44,7 +45,8 @@ void LevelLayers::sortWorldDisplayObjects() {
         if (!picture.visible) continue;
         const Group group = groupOf(picture.name);
         const auto place = static_cast<int>(frontToBack_.size());
-        frontToBack_.push_back({&picture, group, group == kBottom ? picture.y : -picture.y, place});
+        const double y = std::isnan(picture.y) ? 0 : picture.y;  // Not-a-number has no place in any order.
+        frontToBack_.push_back({&picture, y, group, group == kBottom ? y : -y, place});
     }
 
     const auto byDepth = [](const Entry& entry) { return std::tie(entry.group, entry.depth); };
@@ -53,8 +55,8 @@ void LevelLayers::sortWorldDisplayObjects() {
     // Namesakes keep their order, or they would flicker.
     const auto byName = [](const Entry& entry) { return std::tie(entry.picture->name, entry.previousPlace); };
     for (auto run = frontToBack_.begin(); run != frontToBack_.end();) {
-        const auto end = std::find_if(run, frontToBack_.end(),
-                                      [y = run->picture->y](const Entry& entry) { return entry.picture->y != y; });
+        const auto end =
+            std::find_if(run, frontToBack_.end(), [y = run->y](const Entry& entry) { return entry.y != y; });
         std::ranges::sort(run, end, {}, byName);
         run = end;
     }

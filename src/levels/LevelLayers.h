@@ -18,6 +18,7 @@ public:
 private:
     struct Entry {
         platform::DisplayObject* picture;
+        double y;
         int group;     ///< 0 is the front.
         double depth;  ///< Within the group; the smallest is in front.
         int previousPlace;

@@ -21,6 +21,8 @@ constexpr Action PAUSE_ACTION{"PAUSE_ACTION"};
 constexpr Action QUIT_ACTION{"QUIT_ACTION"};
 constexpr Action REPEAT_ACTION{"REPEAT_ACTION"};
 constexpr Action LEVEL_WON_ACTION{"LEVEL_WON_ACTION"};
+constexpr Action CHANGE_WORLD_ACTION{"CHANGE_WORLD_ACTION"};
+constexpr Action GAME_COMPLETE_ACTION{"GAME_COMPLETE_ACTION"};
 
 platform::MapFile currentMap(const Game& game) {
     const int world = Utils::Variable(GameSlot::VARIABLE_WORLD);
@@ -53,14 +55,29 @@ platform::MapFile LevelState::getLevelMap(int worldIndex, int levelNumber) {
 }
 
 void LevelState::defineStates() {
+    stateMachine.setRule(IS_INIT_STATE, END_ACTION, IS_UPDATING_STATE);
     stateMachine.setRule(IS_UPDATING_STATE, PAUSE_ACTION, IS_PAUSED_STATE);
     stateMachine.setRule(IS_PAUSED_STATE, END_ACTION, IS_UPDATING_STATE);
     stateMachine.setRule(IS_PAUSED_STATE, QUIT_ACTION, IS_EXITING_STATE);
     stateMachine.setRule(IS_UPDATING_STATE, REPEAT_ACTION, IS_EXITING_STATE);
     stateMachine.setRule(IS_UPDATING_STATE, LEVEL_WON_ACTION, IS_LEVEL_WON_STATE);
     stateMachine.setRule(IS_LEVEL_WON_STATE, END_ACTION, IS_EXITING_STATE);
+    stateMachine.setRule(IS_UPDATING_STATE, CHANGE_WORLD_ACTION, IS_CHANGING_WORLD_STATE);
+    stateMachine.setRule(IS_UPDATING_STATE, GAME_COMPLETE_ACTION, IS_GAME_COMPLETE_STATE);
+    stateMachine.setFunctionToState(IS_INIT_STATE, [this] {
+        pausePanel = std::make_unique<PausePanel>();
+        stateMachine.performAction(END_ACTION);
+    });
     stateMachine.setFunctionToState(IS_PAUSED_STATE, [this] { pausePanel->popUp(); });
     stateMachine.setFunctionToState(IS_EXITING_STATE, [this] { GET_OUT_FLAG = true; });
+    stateMachine.setFunctionToState(IS_CHANGING_WORLD_STATE, [this] {
+        moveToWorldAfter(*level);
+        leave(kSameLevel);
+    });
+    stateMachine.setFunctionToState(IS_GAME_COMPLETE_STATE, [this] {
+        Utils::GameComplete();
+        leave(kGameComplete);
+    });
 }
 
 void LevelState::enterState(Game& game) {
@@ -84,8 +101,7 @@ void LevelState::startAttempt(platform::MapFile map) {
 
     level = std::make_unique<Level>(std::move(map));
     level->init();
-    pausePanel = std::make_unique<PausePanel>();
-    stateMachine.setState(IS_UPDATING_STATE);
+    stateMachine.setState(IS_INIT_STATE);
     keys_ = Utils::rootStage->keyDown.connect([this](platform::Key key) {
         if (key == platform::Key::Back) onBackKey();
     });
@@ -98,7 +114,7 @@ void LevelState::updateState(Game&) {
         updatePaused();
     } else if (stateMachine.is(IS_LEVEL_WON_STATE)) {
         finishWonLevel();
-    } else if (choice == kNextLevel || choice == kSameLevel) {
+    } else if (stateMachine.is(IS_EXITING_STATE) && choice != kLevelSelection) {
         level->update();  // Life goes on under the fade to the next attempt.
     }
 }
@@ -107,21 +123,29 @@ void LevelState::exitState(Game&) {
     Utils::PauseOn = Utils::RepeatOn = Utils::FreezeOn = false;
 }
 
+bool LevelState::isResuming() const {
+    return stateMachine.is(IS_PAUSED_STATE) && pausePanel->CONTINUE_FLAG;
+}
+
 void LevelState::changeWorld() {
-    if (!stateMachine.is(IS_UPDATING_STATE)) return;
-    moveToWorldAfter(*level);
-    leaveFor(kSameLevel);
+    stateMachine.performAction(CHANGE_WORLD_ACTION);
 }
 
 void LevelState::completeGame() {
-    if (!stateMachine.is(IS_UPDATING_STATE)) return;
-    Utils::GameComplete();
-    leaveFor(kGameComplete);
+    stateMachine.performAction(GAME_COMPLETE_ACTION);
 }
 
-void LevelState::leaveFor(Choice next) {
-    choice = next;
+void LevelState::levelExitState() {
+    choice = kLevelSelection;
     stateMachine.setState(IS_EXITING_STATE);
+}
+
+void LevelState::saveRoomsAndData() {
+    SaveManager::SaveSlot();
+}
+
+void LevelState::saveMarketItems() {
+    SaveManager::SaveGameVariables();  // Every swap has already put the slot's new stock among them.
 }
 
 void LevelState::updateRunning() {
@@ -184,7 +208,7 @@ void LevelState::saveData() const {
 }
 
 void LevelState::onBackKey() {
-    if (stateMachine.is(IS_EXITING_STATE)) return;
+    if (!stateMachine.isAnyOf(IS_UPDATING_STATE, IS_PAUSED_STATE, IS_LEVEL_WON_STATE)) return;
     SoundSystem::PlaySound("select");
     if (stateMachine.is(IS_UPDATING_STATE)) Utils::CheckPause = true;
     if (stateMachine.is(IS_PAUSED_STATE)) pausePanel->keyDownPressed();

@@ -16,10 +16,13 @@ class LevelState : public Screen {
 public:
     enum Choice { kNextLevel = 0, kLevelSelection = 1, kGameComplete = 2, kSameLevel = 3 };
 
+    static constexpr State IS_INIT_STATE{"IS_INIT_STATE"};
     static constexpr State IS_UPDATING_STATE{"IS_UPDATING_STATE"};
     static constexpr State IS_PAUSED_STATE{"IS_PAUSED_STATE"};
     static constexpr State IS_LEVEL_WON_STATE{"IS_LEVEL_WON_STATE"};
     static constexpr State IS_EXITING_STATE{"IS_EXITING_STATE"};
+    static constexpr State IS_CHANGING_WORLD_STATE{"IS_CHANGING_WORLD_STATE"};
+    static constexpr State IS_GAME_COMPLETE_STATE{"IS_GAME_COMPLETE_STATE"};
 
     LevelState();
     ~LevelState() override;
@@ -31,11 +34,18 @@ public:
     void updateState(Game& game) override;
     void exitState(Game& game) override;
 
+    /// The player has chosen to play on, and the next frame ends the pause.
+    bool isResuming() const;
+
     /// Ways out of a running level besides playing it: to the same level of the next world, to level selection with the
     /// attempt's coins banked, or to level selection as it is.
     void changeWorld();
     void completeGame();
-    void levelExitState() { leaveFor(kLevelSelection); }
+    void levelExitState();
+
+    /// Store in mid-attempt: the whole slot, or what the market has on offer.
+    static void saveRoomsAndData();
+    static void saveMarketItems();
 
     StateMachine stateMachine;
     /// Null when the map could not be used: `mapError` says why, and the screen leaves for level selection.
@@ -45,7 +55,6 @@ public:
 private:
     void defineStates();
     void startAttempt(platform::MapFile map);
-    void leaveFor(Choice next);
     void updateRunning();
     void updatePaused();
     void finishWonLevel();

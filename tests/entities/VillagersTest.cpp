@@ -11,6 +11,7 @@
 #include "entities/npcs/TalkingNPC.h"
 #include "interfaces/Hud.h"
 #include "levels/LevelData.h"
+#include "levels/items/PowerUpItems.h"
 #include "support/Board.h"
 
 namespace {
@@ -44,6 +45,12 @@ TEST(Villagers, EveryLineIsWritten) {
         }
     }
     EXPECT_EQ(lines.size(), 28U);
+
+    lines.insert(StringsManager::GetString("shop_rare"));
+    for (int id = PowerUpItems::ITEM_HEALTH_1; id <= PowerUpItems::ITEM_LUCK_STATS_18; ++id) {
+        lines.insert(StringsManager::GetString("item_description_" + std::to_string(id)));
+    }
+    EXPECT_EQ(lines.size(), 28U + 1 + 52) << "the chest and each power-up";
 }
 
 TEST(Villagers, EachKindBlocksAndTalksInItsOwnWay) {

@@ -41,14 +41,15 @@ TEST_F(Saving, OnlyWhatWasSavedSurvivesARestart) {
 
 TEST_F(Saving, ShortArraysAndStrayIndicesAreMended) {
     std::string variables;
-    for (int i = 0; i < 63; ++i) variables += "11,";
+    for (int i = 0; i < 60; ++i) variables += "11,";
     writeSave(R"({"init":true,"slot":[{"levelTime":[5],"heroUnlocked":[1,true],"gameVariables":[)" + variables +
-              "-1]}]}");
+              "-3,0,0,-1]}]}");
     const Session session(options);
     EXPECT_EQ(Utils::Slot.levelTime[0], 5);
     EXPECT_EQ(Utils::Slot.levelTime[1], -1);
     EXPECT_EQ(Utils::Slot.heroUnlocked[1], 1);
     EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_CUTSCENE_INDEX), 1);
+    EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_GAME_SESSIONS), 1);
     for (const int index : {GameSlot::VARIABLE_WORLD, GameSlot::VARIABLE_HERO_INDEX, GameSlot::VARIABLE_HERO_SKIN,
                             GameSlot::VARIABLE_CROSS_PROMOTION_SLOT}) {
         EXPECT_EQ(Utils::Variable(index), 0) << index;

@@ -54,7 +54,7 @@ TEST(Level, RollsForACoinOnceOnThe121stFrame) {
 }
 
 /// Sorts pictures, each a name and a height on screen, and lists them front to back.
-std::string sorted(std::initializer_list<std::pair<const char*, int>> pictures) {
+std::string sorted(std::initializer_list<std::pair<const char*, double>> pictures) {
     const Session session;
     LevelLayers layers;
     for (const auto& [name, y] : pictures) {
@@ -75,6 +75,7 @@ TEST(Level, SortsTheWorldLayerByDepth) {
               "top2 top1 b5 Z3 a3 bottom8 bottom9 ");
     // At one height, names decide even between the groups.
     EXPECT_EQ(sorted({{"top", 5}, {"a", 5}, {"z", 2}, {"bottom", 2}}), "a5 top5 bottom2 z2 ");
+    EXPECT_EQ(sorted({{"a", 1}, {"lost", std::nan("")}, {"b", 2}}), "b2 a1 lost0 ");
 }
 
 }  // namespace

@@ -127,9 +127,19 @@ TEST(Moves, RefuseNonsenseAndAPausedLevelWithoutRunningAFrame) {
     const auto start = board.frame();
     EXPECT_THROW(playMoves(board, "rrx"), std::runtime_error);
     board.back();
+    EXPECT_THROW(playMoves(board, "r"), std::runtime_error);
     board.wait(1);
     EXPECT_THROW(playMoves(board, "r"), std::runtime_error);
     EXPECT_EQ(board.frame(), start + 1);
+}
+
+TEST(Moves, WaitForAPauseThatIsEnding) {
+    Board board{"@."};
+    board.back();
+    board.wait(30);
+    board.back();
+    EXPECT_TRUE(board.play("r"));
+    EXPECT_EQ(board.row(), ".@");
 }
 
 }  // namespace

@@ -152,11 +152,10 @@ std::string lowerCaseMoves(std::string_view moves) {
 
 LevelState& runningLevel(Session& session) {
     if (!session.runtime().isActive()) throw std::runtime_error("the application is in the background");
-    if (!Utils::PauseOn) session.waitUntil([] { return !Utils::RepeatOn || Utils::PauseOn; });
+    if (const LevelState* screen = currentLevelScreen(session); screen && screen->isResuming()) session.wait(1);
+    session.waitUntil([] { return !Utils::RepeatOn || Utils::PauseOn; });
     if (currentLevel(session) == nullptr) throw std::runtime_error("no level is running");
-    if (currentLevelScreen(session)->stateMachine.is(LevelState::IS_PAUSED_STATE)) {
-        throw std::runtime_error("the level is paused");
-    }
+    if (Utils::PauseOn || Utils::CheckPause) throw std::runtime_error("the level is paused");
     return *currentLevelScreen(session);
 }
 

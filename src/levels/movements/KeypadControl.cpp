@@ -1,9 +1,12 @@
 #include "levels/movements/KeypadControl.h"
 
 #include <array>
+#include <cmath>
 
 #include "TextureManager.h"
 #include "Utils.h"
+#include "entities/Hero.h"
+#include "levels/Level.h"
 #include "sprites/RecipeSprite.h"
 
 namespace {
@@ -26,6 +29,8 @@ constexpr double kHeightAboveBottom = 52;
 constexpr double kNotchedScreenLift = 7;
 constexpr double kFireButtonAcross = 0.8;
 constexpr double kFireButtonRadius = 32;
+constexpr double kArrowsShareOfScreen = 0.6;  // The rest belongs to the thumb on the fire button.
+constexpr double kDeadZone = 8;               // Stage pixels.
 constexpr double kRestingAlpha = 0.25;
 constexpr double kLitAlpha = 0.75;
 constexpr int kBlinkFrames = 10;
@@ -33,8 +38,9 @@ constexpr int kBlinkChanges = 16;
 
 }  // namespace
 
-KeypadControl::KeypadControl()
-    : fireButton_(TextureManager::hudTextureAtlas.getTexture("fireKeyButtonSpriteAnim_a"),
+KeypadControl::KeypadControl(Level& level)
+    : level_(level),
+      fireButton_(TextureManager::hudTextureAtlas.getTexture("fireKeyButtonSpriteAnim_a"),
                   TextureManager::hudTextureAtlas.getTexture("fireKeyButtonSpriteAnim_b")) {
     for (const ArrowKey& key : kArrowKeys) {
         RecipeSprite& sprite = arrowKeys.adoptChild(makeSprite(key.kind));
@@ -62,7 +68,19 @@ void KeypadControl::highlight(Part part) {
     highlightFrames_ = 0;
 }
 
-void KeypadControl::update() {
+std::optional<double> KeypadControl::update(std::span<const platform::Point> touches) {
+    blink();
+    for (const platform::Point touch : touches) {
+        const platform::Point pull{touch.x - arrowKeys.x * Utils::GFX_SCALE, touch.y - arrowKeys.y * Utils::GFX_SCALE};
+        if (touch.x < Utils::SCREEN_WIDTH * kArrowsShareOfScreen && pull.length() > kDeadZone) {
+            return std::atan2(pull.y, pull.x);
+        }
+    }
+    level_.hero->endInput();
+    return std::nullopt;
+}
+
+void KeypadControl::blink() {
     if (highlighted_ == nullptr) return;
     const int changes = ++highlightFrames_ / kBlinkFrames;
     highlighted_->setAlpha(changes % 2 == 1 ? kLitAlpha : kRestingAlpha);

@@ -7,7 +7,7 @@
 #include "platform/display/Stage.h"
 
 MovementsManager::MovementsManager(Level& level)
-    : swipeControl(level), keypadControl(std::make_unique<KeypadControl>()), level_(level) {
+    : swipeControl(level), keypadControl(std::make_unique<KeypadControl>(level)), level_(level) {
     // A finger still held from the last screen must not steer.
     Utils::rootStage->cancelTouches();
     touches_ = Utils::rootStage->touched.connect([this](const platform::Touch& touch) { onClick(touch); });
@@ -20,7 +20,9 @@ void MovementsManager::init() {
 }
 
 void MovementsManager::update() {
-    if (!level_.BLOCK_INPUT) swipeControl.update();
+    if (level_.BLOCK_INPUT) return;
+    if (Utils::Variable(GameSlot::VARIABLE_CONTROL_TYPE) != CONTROL_SWIPES) enableKeypad(false);
+    swipeControl.update();
 }
 
 void MovementsManager::onClick(const platform::Touch& touch) {

@@ -15,6 +15,8 @@ struct Touch;
 /// The level's input: hands every touch that is not on a button to the stick, unless the level blocks input.
 class MovementsManager {
 public:
+    static constexpr int CONTROL_SWIPES = 1;
+
     explicit MovementsManager(Level& level);
     ~MovementsManager();
 

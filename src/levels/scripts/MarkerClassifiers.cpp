@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "Utils.h"
 #include "entities/Entity.h"
@@ -207,7 +208,7 @@ int getParam(std::string_view name) {
 
     double value = 0;
     const char* end = piece.data() + piece.size();
-    return std::from_chars(piece.data(), end, value).ptr == end ? toInt(value) : 0;
+    return std::from_chars(piece.data(), end, value).ptr == end && std::isfinite(value) ? toInt(value) : 0;
 }
 
 int getDirection(double rotation) {

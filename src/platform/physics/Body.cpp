@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "platform/physics/Conversions.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -44,6 +46,15 @@ Body::Body(PhysicsWorld& world, const BodyDefinition& definition)
     body.enabled = isInPlay();
     body_.reset(world.world_->CreateBody(&body));
     addFixture(*body_, definition, pixelsPerMetre_);
+    markOwner(*body_, this);
+}
+
+Body::Body(Body&& other) noexcept
+    : body_(std::move(other.body_)),
+      pixelsPerMetre_(other.pixelsPerMetre_),
+      parked_(other.parked_),
+      active_(other.active_) {
+    if (body_) markOwner(*body_, this);
 }
 
 void Body::LeaveWorld::operator()(b2Body* body) const {
@@ -81,6 +92,16 @@ void Body::setAngle(double radians) {
 
 void Body::setLinearVelocity(double xVelocity, double yVelocity) {
     body_->SetLinearVelocity({static_cast<float>(xVelocity), static_cast<float>(yVelocity)});
+}
+
+double Body::largestImpulseOn(const Body& other) const {
+    float largest = 0;
+    for (const b2ContactEdge* edge = body_->GetContactList(); edge != nullptr; edge = edge->next) {
+        if (edge->other != other.body_.get()) continue;
+        const b2Manifold& manifold = *edge->contact->GetManifold();
+        for (int i = 0; i < manifold.pointCount; ++i) largest = std::max(largest, manifold.points[i].normalImpulse);
+    }
+    return largest;
 }
 
 }  // namespace platform

@@ -38,6 +38,7 @@ struct BodyDefinition {
 class Body {
 public:
     Body(PhysicsWorld& world, const BodyDefinition& definition);
+    Body(Body&& other) noexcept;
 
     Point position() const;
     /// Puts the body there, and back into play if it was parked. Staying in place costs nothing.
@@ -51,6 +52,8 @@ public:
     double angle() const;
     void setAngle(double radians);
     void setLinearVelocity(double xVelocity, double yVelocity);
+    /// How hard it pressed on another body in the last step, in newton-seconds; 0 when they do not touch.
+    double largestImpulseOn(const Body& other) const;
 
 private:
     struct LeaveWorld {

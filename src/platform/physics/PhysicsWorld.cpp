@@ -43,13 +43,13 @@ void PhysicsWorld::setGravity(Point gravity) {
     world_->SetGravity({static_cast<float>(gravity.x), static_cast<float>(gravity.y)});
 }
 
-bool PhysicsWorld::hasBodyAt(Point position, bool staticOnly) const {
+const Body* PhysicsWorld::bodyAt(Point position, bool staticOnly) const {
     const b2Vec2 point = toMetres(position, pixelsPerMetre_);
-    for (const b2Body* body = world_->GetBodyList(); body != nullptr; body = body->GetNext()) {
+    for (b2Body* body = world_->GetBodyList(); body != nullptr; body = body->GetNext()) {
         if (!body->IsEnabled() || (staticOnly && body->GetType() != b2_staticBody)) continue;
-        if (body->GetFixtureList()->TestPoint(point)) return true;
+        if (body->GetFixtureList()->TestPoint(point)) return ownerOf(*body);
     }
-    return false;
+    return nullptr;
 }
 
 std::vector<Outline> PhysicsWorld::outlines() const {

@@ -9,6 +9,8 @@ class b2World;
 
 namespace platform {
 
+class Body;
+
 /// A convex polygon in pixels that traces one body, for debug drawing.
 struct Outline {
     std::vector<Point> corners;
@@ -27,8 +29,8 @@ public:
     void step();
     void setGravity(Point gravity);
 
-    /// Whether the shape of a body in play holds the point.
-    bool hasBodyAt(Point position, bool staticOnly = false) const;
+    /// The body in play whose shape holds the point, or null.
+    const Body* bodyAt(Point position, bool staticOnly = false) const;
     /// One outline for each body in play.
     std::vector<Outline> outlines() const;
 

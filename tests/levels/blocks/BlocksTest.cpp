@@ -32,9 +32,9 @@ int framesUntil(Board& board, const std::function<bool()>& condition) {
 TEST(Block, ClosesTheNotchToANeighbourOnlyWhileItIsThere) {
     Board board{"@c.", ".#."};
     const platform::Point notch{5 * 24 + 1, 6 * 24 + 1};
-    EXPECT_TRUE(Utils::m_world->hasBodyAt(notch));
+    EXPECT_NE(Utils::m_world->bodyAt(notch), nullptr);
     ASSERT_TRUE(board.play("r"));
-    EXPECT_FALSE(Utils::m_world->hasBodyAt(notch));
+    EXPECT_EQ(Utils::m_world->bodyAt(notch), nullptr);
 }
 
 TEST(Block, AFallenRockBlinksAwayAfterThreeSecondsAndLeavesNothing) {

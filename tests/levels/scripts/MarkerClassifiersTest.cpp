@@ -11,7 +11,7 @@ using Records = std::vector<GenericScript>;
 
 TEST(MarkerClassifiers, ReadTheNumberInAnInstanceName) {
     const std::pair<const char*, int> cases[] = {
-        {"instance12", 0}, {"crate_3", 3},   {"crate_3_b", 3}, {"crate_x", 0},   {"crate__5", 0},
+        {"instance12", 0}, {"crate_3", 3},   {"crate_3_b", 3}, {"crate_x", 0},   {"crate__5", 0}, {"crate_inf", 0},
         {"crate_-2", -2},  {"crate_2.9", 2}, {"crate_ 4 ", 4}, {"crate_3rd", 0}, {"crate_", 0},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(getParam(name), expected) << name;

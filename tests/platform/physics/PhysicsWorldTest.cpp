@@ -25,12 +25,12 @@ TEST(PhysicsWorld, AWallStopsABallOnlyWhileItIsInPlay) {
 
     wall->park();
     EXPECT_NEAR(rollBall(world), 120, 0.01);
-    EXPECT_FALSE(world.hasBodyAt({60, 0}));
+    EXPECT_EQ(world.bodyAt({60, 0}), nullptr);
     EXPECT_TRUE(world.outlines().empty());
 
     wall->moveTo({60, 0});
     EXPECT_NEAR(rollBall(world), 40, 0.5);
-    EXPECT_TRUE(world.hasBodyAt({69, 19}));
+    EXPECT_EQ(world.bodyAt({69, 19}), &*wall);
 
     wall->setActive(false);
     wall->moveTo({80, 0});
@@ -39,6 +39,18 @@ TEST(PhysicsWorld, AWallStopsABallOnlyWhileItIsInPlay) {
     wall->setActive(true);
     wall.reset();
     EXPECT_NEAR(rollBall(world), 120, 0.01);
+}
+
+TEST(PhysicsWorld, ARestingBallPressesOnTheFloorWithItsWeight) {
+    PhysicsWorld world({0, 15}, 30);
+    Body made(world, {.shape = BodyShape::box(100, 10), .position = {0, 30}});
+    const Body floor(std::move(made));
+    const Body ball(world, {.shape = BodyShape::circle(8), .dynamic = true, .density = 0});
+    EXPECT_EQ(ball.largestImpulseOn(floor), 0);
+    for (int frame = 0; frame < 60; ++frame) world.step();
+    EXPECT_NEAR(ball.largestImpulseOn(floor), 15.0 / 60, 0.001);
+    EXPECT_EQ(world.bodyAt({0, 30}), &floor);
+    EXPECT_EQ(world.bodyAt(ball.position(), true), nullptr);
 }
 
 TEST(PhysicsWorld, ABallRunsDownATiltedBox) {
