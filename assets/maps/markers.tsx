@@ -1850,7 +1850,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/ShopNPCScript1.png" />
+  <image width="24" height="28" source="markers/ShopNPCScript1.png" />
  </tile>
  <tile id="229" type="ChickenNPCScript1">
   <properties>
@@ -1858,7 +1858,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/ChickenNPCScript1.png" />
+  <image width="24" height="24" source="markers/ChickenNPCScript1.png" />
  </tile>
  <tile id="230" type="OldManNPCScript1">
   <properties>
@@ -1866,7 +1866,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/OldManNPCScript1.png" />
+  <image width="24" height="25" source="markers/OldManNPCScript1.png" />
  </tile>
  <tile id="231" type="WoodCutterNPCScript1">
   <properties>
@@ -1874,7 +1874,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/WoodCutterNPCScript1.png" />
+  <image width="24" height="28" source="markers/WoodCutterNPCScript1.png" />
  </tile>
  <tile id="232" type="FishermanNPCScript1">
   <properties>
@@ -1882,7 +1882,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/FishermanNPCScript1.png" />
+  <image width="24" height="28" source="markers/FishermanNPCScript1.png" />
  </tile>
  <tile id="233" type="GraveyardNPCScript1">
   <properties>
@@ -1890,7 +1890,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/GraveyardNPCScript1.png" />
+  <image width="24" height="28" source="markers/GraveyardNPCScript1.png" />
  </tile>
  <tile id="234" type="OldWomanNPCScript1">
   <properties>
@@ -1898,7 +1898,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/OldWomanNPCScript1.png" />
+  <image width="24" height="27" source="markers/OldWomanNPCScript1.png" />
  </tile>
  <tile id="235" type="MasterNPCScript1">
   <properties>
@@ -1906,7 +1906,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/MasterNPCScript1.png" />
+  <image width="24" height="28" source="markers/MasterNPCScript1.png" />
  </tile>
  <tile id="236" type="GhostScript1">
   <properties>
@@ -1914,7 +1914,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/GhostScript1.png" />
+  <image width="24" height="29" source="markers/GhostScript1.png" />
  </tile>
  <tile id="237" type="LampScript1">
   <properties>
@@ -1922,7 +1922,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/LampScript1.png" />
+  <image width="24" height="29" source="markers/LampScript1.png" />
  </tile>
  <tile id="238" type="OneEyedGuyScript1">
   <properties>
@@ -1930,7 +1930,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/OneEyedGuyScript1.png" />
+  <image width="24" height="27" source="markers/OneEyedGuyScript1.png" />
  </tile>
  <tile id="239" type="DarumaDollScript1">
   <properties>
@@ -1938,7 +1938,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/DarumaDollScript1.png" />
+  <image width="24" height="26" source="markers/DarumaDollScript1.png" />
  </tile>
  <tile id="240" type="BambooEnemyScript1">
   <properties>
@@ -1946,7 +1946,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/BambooEnemyScript1.png" />
+  <image width="24" height="28" source="markers/BambooEnemyScript1.png" />
  </tile>
  <tile id="241" type="BambooEnemyScript2">
   <properties>
@@ -1954,7 +1954,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/BambooEnemyScript2.png" />
+  <image width="24" height="28" source="markers/BambooEnemyScript2.png" />
  </tile>
  <tile id="242" type="BoarEnemyScript1">
   <properties>
@@ -1962,7 +1962,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/BoarEnemyScript1.png" />
+  <image width="24" height="25" source="markers/BoarEnemyScript1.png" />
  </tile>
  <tile id="243" type="WallEnemyScript1">
   <properties>
@@ -1970,7 +1970,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="42" source="markers/WallEnemyScript1.png" />
+  <image width="24" height="32" source="markers/WallEnemyScript1.png" />
  </tile>
  <tile id="244" type="MudEnemyScript1">
   <properties>
@@ -1978,7 +1978,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/MudEnemyScript1.png" />
+  <image width="24" height="24" source="markers/MudEnemyScript1.png" />
  </tile>
  <tile id="245" type="KoiCarpScript1">
   <properties>
@@ -1986,7 +1986,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/KoiCarpScript1.png" />
+  <image width="24" height="24" source="markers/KoiCarpScript1.png" />
  </tile>
  <tile id="246" type="KappaScript1">
   <properties>
@@ -1994,7 +1994,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/KappaScript1.png" />
+  <image width="24" height="27" source="markers/KappaScript1.png" />
  </tile>
  <tile id="247" type="SkeletonScript1">
   <properties>
@@ -2002,7 +2002,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/SkeletonScript1.png" />
+  <image width="24" height="29" source="markers/SkeletonScript1.png" />
  </tile>
  <tile id="248" type="SkeletonScript2">
   <properties>
@@ -2010,7 +2010,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/SkeletonScript2.png" />
+  <image width="24" height="29" source="markers/SkeletonScript2.png" />
  </tile>
  <tile id="249" type="OniScript1">
   <properties>
@@ -2018,7 +2018,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/OniScript1.png" />
+  <image width="24" height="30" source="markers/OniScript1.png" />
  </tile>
  <tile id="250" type="PurpleGhostScript1">
   <properties>
@@ -2026,7 +2026,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/PurpleGhostScript1.png" />
+  <image width="24" height="30" source="markers/PurpleGhostScript1.png" />
  </tile>
  <tile id="251" type="RockEnemyScript1">
   <properties>
@@ -2034,7 +2034,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/RockEnemyScript1.png" />
+  <image width="24" height="25" source="markers/RockEnemyScript1.png" />
  </tile>
  <tile id="252" type="RockEnemyScript2">
   <properties>
@@ -2042,7 +2042,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/RockEnemyScript2.png" />
+  <image width="24" height="25" source="markers/RockEnemyScript2.png" />
  </tile>
  <tile id="253" type="RedOniEnemyScript1">
   <properties>
@@ -2050,7 +2050,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/RedOniEnemyScript1.png" />
+  <image width="24" height="30" source="markers/RedOniEnemyScript1.png" />
  </tile>
  <tile id="254" type="BirdEnemyScript1">
   <properties>
@@ -2058,7 +2058,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/BirdEnemyScript1.png" />
+  <image width="24" height="27" source="markers/BirdEnemyScript1.png" />
  </tile>
  <tile id="255" type="LongNeckLadyEnemyScript1">
   <properties>
@@ -2066,7 +2066,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="42" source="markers/LongNeckLadyEnemyScript1.png" />
+  <image width="24" height="32" source="markers/LongNeckLadyEnemyScript1.png" />
  </tile>
  <tile id="256" type="FireEnemyScript1">
   <properties>
@@ -2074,7 +2074,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/FireEnemyScript1.png" />
+  <image width="24" height="31" source="markers/FireEnemyScript1.png" />
  </tile>
  <tile id="257" type="FireEnemyScript2">
   <properties>
@@ -2082,7 +2082,7 @@
    <property name="originY" type="int" value="12" />
    <property name="turns" type="bool" value="true" />
   </properties>
-  <image width="24" height="34" source="markers/FireEnemyScript2.png" />
+  <image width="24" height="31" source="markers/FireEnemyScript2.png" />
  </tile>
  <tile id="258" type="LampDecorationScript">
   <properties>
