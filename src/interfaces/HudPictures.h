@@ -16,3 +16,8 @@ inline void stretchOver(platform::Image& image, const platform::Rect& box) {
     image.scaleX = box.width / image.texture.width;
     image.scaleY = box.height / image.texture.height;
 }
+
+/// Hangs an image from the whole pixel at its middle.
+inline void pivotOnCentre(platform::Image& image) {
+    image.setPivot(static_cast<int>(image.texture.width / 2), static_cast<int>(image.texture.height / 2));
+}

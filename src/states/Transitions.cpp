@@ -8,7 +8,11 @@
 #include "states/FooState.h"
 #include "states/GachaponState.h"
 #include "states/LevelSelectionState.h"
+#include "states/IntroState.h"
 #include "states/LevelState.h"
+#include "states/LogoState.h"
+#include "states/SettingsState.h"
+#include "states/SplashState.h"
 #include "states/WizardSelectionState.h"
 
 namespace {
@@ -20,14 +24,6 @@ std::unique_ptr<Screen> make() {
     return std::make_unique<T>();
 }
 
-/// Stands in for a screen that has not landed yet.
-template <Kind K>
-struct Blank final : Screen {
-    Blank() : Screen(K) {}
-    void enterState(Game&) override {}
-    void updateState(Game&) override {}
-};
-
 struct ScreenRow {
     Kind kind;
     std::string_view name;
@@ -37,11 +33,11 @@ struct ScreenRow {
 
 constexpr ScreenRow kScreens[] = {
     {Kind::FooState, "FooState", "", make<FooState>},
-    {Kind::LogoState, "LogoState", "", make<Blank<Kind::LogoState>>},
+    {Kind::LogoState, "LogoState", "", make<LogoState>},
     {Kind::CrossPromotionState, "CrossPromotionState", "", make<CrossPromotionState>},
-    {Kind::IntroState, "IntroState", "intro", make<Blank<Kind::IntroState>>},
-    {Kind::SplashState, "SplashState", "splash", make<Blank<Kind::SplashState>>},
-    {Kind::SettingsState, "SettingsState", "splash", make<Blank<Kind::SettingsState>>},
+    {Kind::IntroState, "IntroState", "intro", make<IntroState>},
+    {Kind::SplashState, "SplashState", "splash", make<SplashState>},
+    {Kind::SettingsState, "SettingsState", "splash", make<SettingsState>},
     {Kind::LevelSelectionState, "LevelSelectionState", "menu", make<LevelSelectionState>},
     {Kind::GachaponState, "GachaponState", "menu", make<GachaponState>},
     {Kind::WizardSelectionState, "WizardSelectionState", "menu", make<WizardSelectionState>},

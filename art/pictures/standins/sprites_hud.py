@@ -10,5 +10,4 @@ STANDINS = [
     # One full turn of a centred capsule, drawn at half scale in the machine. Its shadow lies exactly under it.
     *(("gacha", f"gatcha{colour}BallAnim_", 240, 240, 64) for colour in COLOURS),
     *(("gacha_shadow", f"gatcha{colour}ShadowBallAnim_", 240, 240, 64) for colour in COLOURS),
-    ("intro", "introRaysSpriteAnim_", 256, 203, 2),  # the upper half of a burst of rays from (128, 203)
 ]

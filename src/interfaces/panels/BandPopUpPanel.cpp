@@ -1,13 +1,12 @@
 #include "interfaces/panels/BandPopUpPanel.h"
 
 #include <algorithm>
-#include <string>
 
 #include "Game.h"
 #include "SoundSystem.h"
 #include "Utils.h"
 #include "game_utils/Easings.h"
-#include "interfaces/HudPictures.h"
+#include "interfaces/buttons/PictureButton.h"
 
 namespace {
 
@@ -25,14 +24,10 @@ BandPopUpPanel::BandPopUpPanel(double bandHeight) : horPanel(bandHeight) {
 
 platform::Button& BandPopUpPanel::addButton(std::string_view picturePrefix, std::string_view buttonName,
                                             std::function<void()> onPress) {
-    const std::string prefix(picturePrefix);
-    auto& button = horPanel.emplaceChild<platform::Button>(hudPicture(prefix + "1"), hudPicture(prefix + "2"));
-    button.name = buttonName;
     // A finger that went down before the buttons were locked still reports its lift.
-    button.onTriggered = [this, onPress = std::move(onPress)](platform::Button&) {
-        if (horPanel.touchable) onPress();
-    };
-    return button;
+    return horPanel.emplaceChild<PictureButton>(picturePrefix, buttonName, [this, press = std::move(onPress)] {
+        if (horPanel.touchable) press();
+    });
 }
 
 void BandPopUpPanel::keyDownPressed() {
