@@ -124,9 +124,12 @@ def body():
 
 def snout(dip):
     """The trumpet, whose bell hangs `dip` pixels below its root."""
-    root, bell = MIDDLE + (-3, 7), MIDDLE + (-25, 7 + dip)
-    tube = modelled(stroke(blank(), "p", curve(root, root + (-8, dip * 0.8), bell), 5, 3.2), LILAC, shade=2)
-    tube.rect(root[0] - 1, 0, 20, CANVAS[1], ".")
+    root, bell = MIDDLE + (-3, 6), MIDDLE + (-22, 7 + dip)
+    tube = modelled(stroke(blank(), "p", curve(root, root + (-5, dip * 0.7 + 1), bell), 5.6, 3.2), LILAC, shade=2)
+    tube.rect(root[0] - 1, 0, 20, root[1] + 2, ".").rect(root[0] + 2, 0, 20, CANVAS[1], ".")  # Open to the face.
+    for step in 3, 6:
+        x, y = root + (-step, step * dip // 9 - 3)
+        tube.line("P", (x, y), (x + 1, y + 1), (x + 1, y + 3))
     horn = Picture(21, 21).polygon("a", (7, 1), (11, 5), (15, 7), (19, 7), (19, 13), (15, 13), (11, 15), (7, 19))
     horn = modelled(horn, "Voaz", light=2, shade=2).rect(17, 7, 1, 7, "O")
     lip = modelled(Picture(19, 21).ellipse(1, 1, 11, 19, "a"), "Voaz", light=2, shade=2)

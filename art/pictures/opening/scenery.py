@@ -95,7 +95,8 @@ def cherry_tree():
     stroke(trunk, "n", curve((44, 66), (55, 58), (61, 46)), 2.5)
     trunk.polygon("n", (35, 91), (44, 80), (53, 91))
     crown = Picture(88, 92)
-    for x, y, radius in (44, 19, 16), (25, 28, 14), (63, 28, 14), (15, 43, 11), (73, 43, 11), (33, 43, 13), (55, 42, 14):
+    boughs = (44, 19, 16), (25, 28, 14), (63, 28, 14), (15, 43, 11), (73, 43, 11), (33, 43, 13), (55, 42, 14)
+    for x, y, radius in boughs:
         put_centred(crown, clump(radius, "MKkj"), x, y)
     for x, y in (36, 10), (54, 20), (19, 24), (68, 26), (28, 40), (50, 37), (11, 41), (74, 41):
         crown.put(BUD, x, y)
@@ -195,15 +196,17 @@ def blanket(width, height):
 
 
 def basket():
-    result = Picture(40, 42)
-    result.put(modelled(stroke(Picture(40, 42), "t", [(6, 24), *arc(20, 17, 14, 14, 180, 360), (34, 24)], 1.6), "Dntu", 1, 1))
+    def cane(path, radius):
+        return modelled(stroke(Picture(40, 42), "t", path, radius), "Dntu", light=1, shade=1)
+
+    result = cane([(6, 24), *arc(20, 17, 14, 14, 180, 360), (34, 24)], 1.6)
     loaf = modelled(stroke(Picture(40, 42), "t", [(22, 22), (30, 9)], 3.6), "Nnts")
     result.put(loaf.line("u", (27, 10), (29, 12)).line("u", (25, 14), (27, 16)))
     result.put(modelled(discs(40, 42, "g", (14, 19, 5)), "FgHl")).rect(14, 12, 1, 3, "D")
-    wicker = fill(Picture(40, 42), "t", curve((3, 22), (3, 22), (5, 34), (9, 39), (20, 40), (30, 39), (34, 34), (36, 22)))
+    wicker = fill(Picture(40, 42), "t", curve((3, 22), (5, 34), (9, 39), (20, 40), (30, 39), (34, 34), (36, 22)))
     weave = grid("sssttn tttttn nnnnnn ttnsss ttnttt nnnnnn").tiled(40, 42)
     wicker.put(weave, inside=True).paint(rim(wicker, -2, -2), "n")
-    result.put(wicker.outlined("D")).put(modelled(stroke(Picture(40, 42), "t", [(3, 22), (37, 22)], 2), "Dntu", 1, 1))
+    result.put(wicker.outlined("D")).put(cane([(3, 22), (37, 22)], 2))
     napkin = Picture(40, 42).polygon("w", (7, 20), (21, 20), (14, 31))
     return result.put(napkin.put(grid("ccww ccww wwcc wwcc").tiled(40, 42), inside=True).outlined("R"))
 

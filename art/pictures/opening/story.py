@@ -3,8 +3,9 @@
 import numpy as np
 from opening import portrait
 from opening.brush import arc, curve, discs, fill, modelled, put_centred, put_standing, rim
-from opening.scenery import (BLADES, BUD, DAISY, GLINT, MIDDLE, SPARKLE, TUFT, TULIP, blanket, cherry_tree,
+from opening.scenery import (BLADES, BUD, DAISY, GLINT, MIDDLE, SPARKLE, TUFT, TULIP, WIDTH, blanket, cherry_tree,
                              cloud, clump, hedge_row, meadow, set_down, skyline, strew)
+from palette import BUSH
 from pieces.foods import FOODS
 from pixelkit import Picture, grid, ground_shadow
 
@@ -63,13 +64,16 @@ def sun_glare():
 
 
 def bushes():
-    return hedge_row(190, "FTem", 15, 0).put(hedge_row(190, "FGgh", 17, 16))
+    result = hedge_row(190, "FTem", 15, 0)
+    for radius, top in (17, 16), (19, 38), (18, 62), (20, 86), (19, 112):
+        result.put(hedge_row(190, "FGgh", radius, top))
+    return result
 
 
 def hill():
     crest = (-320, 62), (-200, 52), (-90, 66), (0, 62), (90, 54), (200, 68), (320, 56)
-    result = strew(meadow(260, crest, "H", "h"), 60, [BLADES, BLADES, BUD], 22)
-    for x, y in (-84, 82), (112, 72), (-230, 72), (250, 84):
+    result = strew(meadow(260, crest, "H", "h"), 60, [BLADES, BLADES, BUD], 22).placed(WIDTH, 284, 0, 24)
+    for x, y in (-84, 106), (112, 96), (-230, 96), (250, 108):
         put_centred(result, ground_shadow(56, 8), MIDDLE + x + 3, y - 1)
         put_standing(result, cherry_tree(), MIDDLE + x, y)
     return result
@@ -80,6 +84,15 @@ def plate():
     return dish.ellipse(8, 4, 24, 8, "4").ellipse(9, 5, 23, 7, "5").dots("t", (16, 8), (17, 8), (23, 7), (21, 9))
 
 
+def shrub():
+    result = Picture(100, 62)
+    for x, y, radius in (50, 22, 19), (26, 34, 16), (74, 34, 16), (14, 48, 11), (38, 46, 14), (64, 46, 14):
+        put_centred(result, clump(radius, BUSH), x, y)
+    for x, y in (42, 12), (60, 24), (20, 30), (78, 30), (34, 44), (64, 46):
+        result.put(BUD, x, y)
+    return result.outlined("F")
+
+
 def picnic_spot():
     """The knoll in front, deep enough to reach the foot of the tallest screen."""
     crest = (-320, 190), (-190, 164), (-95, 132), (0, 112), (95, 132), (190, 164), (320, 190)
@@ -88,11 +101,8 @@ def picnic_spot():
     for flower, x, y in ((DAISY, -72, 204), (TULIP, -58, 214), (DAISY, 66, 200), (TULIP, 48, 222), (DAISY, -14, 232),
                          (DAISY, -80, 152), (TULIP, 80, 158), (TULIP, -36, 300), (DAISY, 24, 280), (DAISY, 76, 320)):
         put_standing(result, flower, MIDDLE + x, y)
-    for side in -1, 1:  # Shrubs at the viewer's feet frame the scene.
-        for x, y, radius in (112, 222, 20), (88, 240, 18), (124, 250, 22), (68, 262, 14), (98, 268, 20):
-            put_centred(result, clump(radius, "FGgl"), MIDDLE + side * x, y + side * 5)
-        for x, y in (84, 232), (70, 256), (106, 216), (100, 262):
-            result.put(BUD, MIDDLE + side * x, y + side * 5)
+    set_down(result, shrub(), MIDDLE - 96, 268)
+    set_down(result, shrub(), MIDDLE + 102, 280)
     put_centred(result, ground_shadow(64, 12), MIDDLE + 2, 146)
     return result
 

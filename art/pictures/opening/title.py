@@ -4,8 +4,8 @@ from interface.buttons import in_capitals
 from interface.fonts import banded, with_depth
 from opening import portrait
 from opening.brush import put_centred, put_standing, rim
-from opening.scenery import (BLADES, BUD, DAISY, GLINT, MIDDLE, SPARKLE, TUFT, TULIP, WIDTH, basket, blanket, cherry_tree,
-                             cloud, hedge_row, meadow, set_down, skyline, strew)
+from opening.scenery import (BLADES, BUD, DAISY, GLINT, MIDDLE, SPARKLE, TUFT, TULIP, WIDTH, basket, blanket,
+                             cherry_tree, cloud, hedge_row, meadow, set_down, skyline, strew)
 from opening.script import letter
 from pieces.foods import FOODS
 from pixelkit import Picture, grid, ground_shadow, side_by_side
@@ -14,7 +14,8 @@ APPLE, SANDWICH, RICE_BALL, BURGER, STRAWBERRY = FOODS[:5]
 
 NAME_CANVAS = 168, 96
 # Letter, x, baseline, tilt: they tumble.
-TUMBLE = ("T", 13, 38, -7), ("u", 39, 39, 4), ("m", 62, 37, -3), ("b", 96, 38, 4), ("l", 121, 37, -3), ("E", 133, 38, -8)
+TUMBLE = (("T", 13, 38, -7), ("u", 39, 39, 4), ("m", 62, 37, -3), ("b", 96, 38, 4), ("l", 121, 37, -3),
+          ("E", 133, 38, -8))
 WICK = ("w", 40, 78, -4), ("i", 77, 79, 0), ("c", 88, 78, -5), ("k", 112, 79, 6)
 
 FLAME = grid("""
@@ -60,7 +61,7 @@ def name():
     backing = result.silhouetted("V")
     for step in range(3):
         backing = backing.outlined("V", corners=step == 1)
-    backing.rect(24, 28, 118, 44, "V")
+    backing.rect(24, 18, 16, 12, "V").rect(24, 28, 118, 44, "V")
     sticker = backing.outlined("W", corners=True).outlined("W")
     return sticker.silhouetted("%").shifted(0, 3).put(sticker).put(result)
 
@@ -99,7 +100,7 @@ def landscape():
     put_centred(result, blanket(92, 38), MIDDLE - 46, CENTRE + 80)
     for thing, x, y in (basket(), -58, 74), (BURGER, -27, 80), (RICE_BALL, -70, 92), (SANDWICH, -44, 94):
         set_down(result, thing, MIDDLE + x, CENTRE + y)
-    for flower, x, y in ((DAISY, -76, 138), (TULIP, -64, 148), (DAISY, 72, 142), (TULIP, 58, 154), (DAISY, -10, 156),
+    for flower, x, y in ((DAISY, -76, 138), (TULIP, -70, 154), (DAISY, 78, 134), (TULIP, 72, 152), (DAISY, -10, 176),
                          (TULIP, 104, 112), (DAISY, -104, 118), (TULIP, -90, 186), (DAISY, 84, 190)):
         put_standing(result, flower, MIDDLE + x, CENTRE + y)
     return result
