@@ -1,7 +1,7 @@
 #include "states/CrossPromotionState.h"
 
 #include "Utils.h"
-#include "platform/display/Stage.h"
+#include "states/ScreenInput.h"
 #include "velloran/VelloranServices.h"
 
 bool CrossPromotionState::IsTimeForCrossPromotion() {
@@ -19,8 +19,7 @@ bool CrossPromotionState::IsTimeForCrossPromotion() {
 
 void CrossPromotionState::enterState(Game&) {
     crossPromotionPanel.popUp();
-    keys_ = Utils::rootStage->keyDown.connect([this](platform::Key key) {
-        if (key != platform::Key::Back) return;
+    keys_ = onBackKey([this] {
         justOnce = false;
         GET_OUT_FLAG = true;
     });

@@ -15,7 +15,9 @@ TEST(Logo, FadesInAfterItsShadowAndLiftsOffIt) {
     AtScreen<LogoState> game(ScreenKind::LogoState, 1080, 1920);
     std::map<int, std::vector<int>> changes;
     for (int frame = 1; frame <= 100; ++frame) {
-        const auto look = [&] { return std::array{game->logoShadow.alpha(), game->logoImage.alpha(), game->logoImage.y}; };
+        const auto look = [&] {
+            return std::array{game->logoShadow.alpha(), game->logoImage.alpha(), game->logoImage.y};
+        };
         const auto before = look();
         game.wait(1);
         for (const int part : {0, 1, 2}) {
