@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
 
 #include "Utils.h"
@@ -124,7 +123,6 @@ std::string pathOf(std::string_view asset, const char* extension) {
 void SoundSystem::InitSounds() {
     mixing = {};
     LastMusicName.clear();
-    if (!std::filesystem::exists(platform::assetPath("audio"))) return;  // Until the sounds have been made.
     for (const Effect& effect : kEffects) {
         for (const std::string_view asset : effect.assets) {
             if (asset.empty() || mixing.loaded.contains(asset)) continue;

@@ -1,0 +1,62 @@
+"""The notation of the scores, and how they are performed."""
+
+import sys
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(1, str(ROOT / "tools/assets"))
+
+from soundkit import RATE, ring  # noqa: E402 (found through the import path)
+from studio import mastering  # noqa: E402
+from studio.performance import perform  # noqa: E402
+from studio.score import ScoreError, read_score  # noqa: E402
+
+
+def score_of(chords, line, heading=""):
+    return read_score(f"{heading}\nplayer one bell 0 0 E4\nsection A\nchords {chords}\none {line}")
+
+
+class BuildSounds(unittest.TestCase):
+    def test_lines_are_read_as_a_musician_would(self):
+        for chords, line, expected in [
+            ("C", "C4/4. F#4/8 r Bb4' 8va C4/4", [(0, 1.5, [60]), (1.5, 0.5, [66]), (2.5, 0.25, [70]), (3, 1, [72])]),
+            ("C | C", "r/2 A4~\n  | A4/4 r/2.  % Tied over the bar line.", [(2, 3, [69])]),
+            ("C | Am7", "chord/1", [(0, 4, [60, 64, 67]), (4, 4, [60, 64, 67])]),
+            ("F . G/B .", "bass/2 bass", [(0, 2, [65]), (2, 2, [59])]),
+        ]:
+            with self.subTest(line):
+                notes = score_of(chords, line).players["one"].notes
+                self.assertEqual([(note.start, note.length, note.pitches) for note in notes], expected)
+
+    def test_mistakes_are_named(self):
+        for chords, line, message in [
+            ("C | G", "C4/1 | C4/2.", "section A, one: bar 2 has 3 beats"),
+            ("C | G | C", "R | R", "2 bars do not fill 3"),
+            ("Cwhat", "R", "unknown chord Cwhat"),
+            ("C", "H4/1", "cannot read H4"),
+            ("C", "$missing", "missing"),
+        ]:
+            with self.subTest(line), self.assertRaisesRegex(ScoreError, message):
+                score_of(chords, line)
+
+    def test_a_loops_last_note_rings_on_over_its_start(self):
+        band = {"bell": lambda pitch, _held: ring(pitch, [(1, 1, 2)])}
+        loop = mastering.master_music(perform(score_of("C", "r/2. A3/4"), band))
+        self.assertEqual(loop.shape, (2, 2 * RATE))
+        self.assertLessEqual(np.abs(loop).max(), mastering.CEILING + 0.01)
+        before, after = loop[0, -400:], loop[0, :400]
+        self.assertAlmostEqual(after.std() / before.std(), 1, delta=0.1)
+        self.assertLess(abs(after[0] - before[-1]), 1.1 * np.abs(np.diff(before)).max())
+
+    def test_the_games_loops_are_long_and_its_intro_peaks_as_the_hero_changes(self):
+        scores = {path.stem: read_score(path.read_text()) for path in (ROOT / "art/music").glob("*.score")}
+        intro = scores.pop("intro")
+        self.assertAlmostEqual(intro.seconds(intro.players["cymbal"].notes[0].start), 482 / 60, delta=1 / 60)
+        self.assertGreaterEqual(min(score.seconds(score.length) for score in scores.values()), 45)
+
+
+if __name__ == "__main__":
+    unittest.main()

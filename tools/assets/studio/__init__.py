@@ -1,0 +1,1 @@
+"""Turns recipes and scores into the game's sound files."""
