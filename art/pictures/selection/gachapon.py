@@ -4,17 +4,16 @@ GachaponMap.tmx puts them together. They are drawn over the capsules, so glass i
 """
 
 from interface.buttons import rounded
-from interface.fonts import lettering, with_depth
+from interface.fonts import with_depth
 from interface.letters import BIG
 from palette import LILAC, PINK, RED, STONE
-from pixelkit import Picture, ball, grid, ground_shadow, layers, side_by_side
 from pieces.items import COIN
-from selection.capsules import SHELLS, capsule
-from selection.turntable import circle
+from pixelkit import Picture, ball, grid, ground_shadow, layers, side_by_side
 
 GOLD = "NYyz"
 AMBER = "NOaz"
 COBALT = "IIBb"
+GLASS = 0.12  # Any more washes the capsules out.
 
 STAR = grid("""
     ....z....
@@ -106,7 +105,7 @@ def pane(shape):
     for start, breadth in (26, 9), (40, 3), (width + height - 40, 4):
         streaks.polygon("W", (start, 0), (start + breadth, 0), (start + breadth - height, height), (start - height, height))
     streaks.paint(~shape.mask(), ".")
-    return shape.silhouetted("f").faded(0.25).put(streaks.faded(0.4))
+    return shape.silhouetted("f").faded(GLASS).put(streaks.faded(0.4))
 
 
 def globe():
@@ -116,7 +115,7 @@ def globe():
     shine = Picture(width, height).ellipse(10, 9, 128, 114, "W").ellipse(15, 14, 134, 120, ".")
     shine.rect(0, 58, width, height, ".").rect(46, 0, width, height, ".").rect(0, 44, width, 4, ".")
     glow = Picture(width, height).ellipse(8, 8, 133, 117, "W").ellipse(2, 2, 135, 120, ".").rect(0, 0, width, 52, ".")
-    return layers(width, 124, (inside.faded(0.25), 0, 0), (shine.faded(0.85), 0, 0), (glow.faded(0.45), 0, 0), (rim, 0, 0))
+    return layers(width, 124, (inside.faded(GLASS), 0, 0), (shine.faded(0.85), 0, 0), (glow.faded(0.45), 0, 0), (rim, 0, 0))
 
 
 def globe_lid():
@@ -126,7 +125,8 @@ def globe_lid():
 
 def globe_stand():
     body = Picture(130, 56).polygon("W", (12, 0), (117, 0), (121, 12), (126, 30), (129, 55), (0, 55), (3, 30), (8, 12))
-    body = moulded(body, RED, 3, 6).put(Picture(132, 4, "R"), 0, 1, inside=True).outlined("M")
+    body = moulded(body, RED, 3, 6)
+    body.put(Picture(106, 4, "R"), 13, 1)
     body.line("w", (11, 20), (9, 28)).line("w", (8, 32), (8, 34))
     collar = slab(124, 14, 5, GOLD, 2, 3)
     for x in range(9, 116, 13):
@@ -168,20 +168,17 @@ def stall_counter():
 
 
 def chute():
-    mouth = rounded(26, 32, 12, "#").cropped(0, 0, 26, 22).put(capsule(SHELLS["Green"], 20, 18), 3, 8)
-    flap = Picture(26, 7, "4").rect(0, 0, 26, 2, "5").rect(0, 5, 26, 1, "3").rect(0, 6, 26, 1, "2")
+    mouth = rounded(26, 32, 12, "#").cropped(0, 0, 26, 22).rect(2, 18, 22, 4, "2")
+    flap = Picture(26, 13, "C").rect(0, 11, 26, 1, "b").rect(0, 12, 26, 1, "B").line("f", (5, 9), (12, 2), width=2)
+    flap.line("f", (11, 9), (18, 2))
     arch = moulded(rounded(32, 48, 15, "W").cropped(0, 0, 32, 28), STONE, 1, 2).put(mouth.put(flap, inside=True), 4, 4)
     return layers(36, 34, (arch, 1, 0), (slab(36, 8, 3, STONE), 0, 24))
 
 
 def crank():
-    """It looks the same after each third of a turn."""
-    dial = moulded(oval(28, 28, "W"), GOLD, 1, 1).ellipse(4, 4, 22, 22, "Y").ellipse(5, 5, 20, 20, "O")
-    handle = Picture(30, 30)
-    for x, _, y in circle(9, 3, start=-90):
-        handle.line("W", (14.5, 14.5), (14.5 + x, 14.5 + y), width=4).ellipse(11.5 + x, 11.5 + y, 7, 7, "W")
-    handle.ellipse(10, 10, 10, 10, "W")
-    return dial.put(moulded(handle, "N5wW", 1, 1), -1, -1).put(ball(4, 4, RED), 13, 13)
+    dial = moulded(oval(28, 28, "W"), GOLD, 1, 1).put(hollow(22, 22, 10, "OOoa"), 4, 4)
+    grip = oval(10, 10, "W").placed(24, 10).put(rounded(24, 6, 3, "W"), 0, 2)
+    return dial.put(moulded(grip, "N5wW", 1, 2), 2, 9).put(ball(4, 4, RED), 13, 13)
 
 
 def price_tag():
@@ -211,8 +208,8 @@ def snorvel_body():
     body.put(eye, 37, 16).put(eye, 99, 16)
     for x in 20, 120:
         body.put(oval(16, 7, "k").dots("j", (4, 2), (5, 2), (6, 2)), x, 34)
-    for x in 50, 74, 98:
-        body.put(FUR, x, 154)
+    for x, y in (60, 156), (87, 156), (22, 21), (125, 21):
+        body.put(FUR, x, y)
     rim = slab(140, 108, 26, "V5wW", 1, 2)
     body.put(rim, 8, 44).put(belly_opening().silhouetted("V").padded().outlined("V"), 12, 48)
     return body.erase(belly_opening(), 13, 49).ellipse(61, 22, 35, 35, "V")

@@ -135,7 +135,7 @@ def draw(atlases):
 
     icons = {
         "level_select": icon(solid(BACK), "back"),
-        "gacha": icon(prizes(), "prizes"),
+        "gacha": icon(prizes(), "prize"),
         "keychain": icon(Figure(SKINS[1], Pose()).front().trimmed(), "skins"),
         "select": icon(solid(TICK), "wear"),
         "gacha_coin": icon(price(), "draw"),

@@ -2,7 +2,7 @@
 
 #include "platform/display/Shape.h"
 
-/// One ray of a light: a soft wedge from the origin that grows, turns slowly and fades away.
+/// One ray of a light: soft wedges from the origin that grow, turn slowly and fade away.
 class Raylight : public platform::Shape {
 public:
     /// Older rays are wider, slower to grow and slower to turn.
@@ -22,7 +22,8 @@ private:
     enum class Phase { Dark, Growing, Spinning, Vanishing };
 
     void begin(Phase phase);
-    void drawWedge();
+    void drawWedges();
+    void addWedge(double direction, double length);
 
     const double age_;
     const double size_;
