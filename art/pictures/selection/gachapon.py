@@ -103,7 +103,8 @@ def pane(shape):
     width, height = shape.width, shape.height
     streaks = Picture(width, height)
     for start, breadth in (26, 9), (40, 3), (width + height - 40, 4):
-        streaks.polygon("W", (start, 0), (start + breadth, 0), (start + breadth - height, height), (start - height, height))
+        end = start - height
+        streaks.polygon("W", (start, 0), (start + breadth, 0), (end + breadth, height), (end, height))
     streaks.paint(~shape.mask(), ".")
     return shape.silhouetted("f").faded(GLASS).put(streaks.faded(0.4))
 
@@ -115,7 +116,7 @@ def globe():
     shine = Picture(width, height).ellipse(10, 9, 128, 114, "W").ellipse(15, 14, 134, 120, ".")
     shine.rect(0, 58, width, height, ".").rect(46, 0, width, height, ".").rect(0, 44, width, 4, ".")
     glow = Picture(width, height).ellipse(8, 8, 133, 117, "W").ellipse(2, 2, 135, 120, ".").rect(0, 0, width, 52, ".")
-    return layers(width, 124, (inside.faded(GLASS), 0, 0), (shine.faded(0.85), 0, 0), (glow.faded(0.45), 0, 0), (rim, 0, 0))
+    return inside.faded(GLASS).put(shine.faded(0.85)).put(glow.faded(0.45)).put(rim).cropped(0, 0, width, 124)
 
 
 def globe_lid():
@@ -153,7 +154,7 @@ def awning():
 
 def stall_window():
     opening = rounded(138, 102, 4, "W")
-    frame = slab(152, 112, 3, AMBER, 1, 1).erase(opening.padded(), 6, 0).put(opening.padded().outlined("N").erase(opening, 1, 1), 6, 0)
+    frame = slab(152, 112, 3, AMBER, 1, 1).put(opening.padded().outlined("N"), 6, 0).erase(opening, 7, 1)
     for y in range(12, 100, 14):
         frame.put(BULB, 2, y).put(BULB, 146, y)
     return layers(152, 106, (pane(opening), 7, 1), (frame, 0, 0))

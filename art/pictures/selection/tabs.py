@@ -143,4 +143,5 @@ def draw(atlases):
     }
     for name, picture in icons.items():
         for suffix, sunk in ("", 0), ("_pressed", SINK):
-            atlases.hud.add(f"{name}_icon{suffix}", picture.placed(picture.width, picture.height + SINK + 1, 0, sunk + 1))
+            look = picture.placed(picture.width, picture.height + SINK + 1, 0, sunk + 1)
+            atlases.hud.add(f"{name}_icon{suffix}", look)

@@ -89,8 +89,8 @@ def park():
     blanket = block(ORIGIN, (54, 1, 54), "MjjW").painted("MRrc", chequered(9))
     return [
         lawn, drum((0, -21, 0), RADIUS - 14, 9, "DDNn", top=RADIUS - 3),
-        *posed([blanket, *posed(burger(), (0, 1, 0), scale=1.15)], (6, 0, 12), 20), *posed(cherry_tree(), (-20, 0, -29)),
-        *posed(apple(), (-34, 0, 28)), *posed(bench(), (31, 0, -31), 135),
+        *posed([blanket, *posed(burger(), (0, 1, 0), scale=1.15)], (6, 0, 12), 20),
+        *posed(cherry_tree(), (-20, 0, -29)), *posed(apple(), (-34, 0, 28)), *posed(bench(), (31, 0, -31), 135),
         *posed(bush(), (-46, 0, -5), 95), *posed(bush(), (46, 0, 14), 105),
     ]
 
@@ -108,13 +108,16 @@ def computer():
     return [drum(ORIGIN, 8, 5, STONE, top=5), monitor, tube, keys]
 
 
+def book(cover):
+    return block(ORIGIN, (11, 5, 15), cover).painted(CHINA, lambda x, y, z: (abs(y) < 1.3) & (x > -4))
+
+
 def desk():
     drawers = block((-20, 0, 0), (18, 25, 28), WOOD)
     drawers.painted("DDDN", lambda x, y, z: (abs(z) > 13.9) & (abs(abs(y) - 4) < 0.7))
     drawers.painted("Dyyz", lambda x, y, z: (abs(z) > 13.9) & (abs(x) < 3) & ((y + 1) % 8 < 2))
     legs = [block((26, 0, z), (4, 25, 4), WOOD) for z in (-12, 12)]
-    books = [posed([block((0, 4 * i, 0), (11, 4, 15), ramp)], (24, 29, 0), 25 * i)[0]
-             for i, ramp in enumerate([RED, TEAL, YELLOW])]
+    books = [posed([book(ramp)], (24, 29 + 5 * i, 0), 25 * i)[0] for i, ramp in enumerate([RED, BLUE])]
     return [drawers, *legs, block((0, 25, 0), (64, 4, 35), "DNnt"), *posed(computer(), (-6, 29, -1)), *books]
 
 
@@ -151,9 +154,10 @@ def office():
     floor.painted("I2JJ", lambda x, y, z: (y > 5.9) & (x * x + z * z < 54 * 54))
     floor.painted("I2JL", lambda x, y, z: (y > 5.9) & (x * x + z * z < 54 * 54) & chequered(14)(x, y, z))
     return [
-        floor, drum((0, -19, 0), RADIUS - 12, 7, "##23", top=RADIUS - 4), *posed(desk(), (0, 0, -10), scale=1.12),
+        floor, drum((0, -19, 0), RADIUS - 12, 7, "##23", top=RADIUS - 4), *posed(desk(), (3, 0, -10), scale=0.95),
         *posed(floor_lamp(), (-46, 0, 0), 10),
-        *posed(doughnut(), (25, 0, 28), 25), *posed(mug(), (-22, 0, 33), 200), *posed(pot_plant(), (6, 0, -44), scale=1.15),
+        *posed(doughnut(), (25, 0, 28), 25), *posed(mug(), (-22, 0, 33), 200),
+        *posed(pot_plant(), (14, 0, -42), scale=1.4),
     ]
 
 
@@ -200,8 +204,9 @@ def beach():
     beach_ball = egg((0, 7, 0), 7.5, CHINA).painted(BLUE, sectors(6)).painted(YELLOW, lambda x, y, z: abs(y) > 6.3)
     return [
         sea, drum((0, -20, 0), RADIUS - 13, 7, "#IIB", top=RADIUS - 3), drum((0, -2, 0), 47, 3, BEACH, top=43),
-        *posed(palm(), (-17, 1, -17), -10), *posed(parasol(), (25, 1, -14), 30), *posed(sand_castle(), (-20, 1, 19), -35),
-        *posed(watermelon(), (18, 1, 23), 30), *posed([beach_ball], (2, 1, -37), lean=25),
+        *posed(palm(), (-17, 1, -17), -10), *posed(parasol(), (25, 1, -14), 30),
+        *posed(sand_castle(), (-20, 1, 19), -35), *posed(watermelon(), (18, 1, 23), 30),
+        *posed([beach_ball], (2, 1, -37), lean=25),
     ]
 
 
@@ -245,7 +250,8 @@ def roast():
 
 def goblet():
     bowl = drum((0, 10, 0), 4.5, 9, GOLD, top=6.5).painted("MMRR", lambda x, y, z: (y > 4.4) & (x * x + z * z < 25))
-    return [drum(ORIGIN, 5, 3, GOLD, top=1.5), drum(ORIGIN, 1.4, 10, GOLD), egg((0, 10.5, 0), (4.5, 3, 4.5), GOLD), bowl]
+    stem = [drum(ORIGIN, 5, 3, GOLD, top=1.5), drum(ORIGIN, 1.4, 10, GOLD)]
+    return [*stem, egg((0, 10.5, 0), (4.5, 3, 4.5), GOLD), bowl]
 
 
 def grapes():
@@ -254,7 +260,8 @@ def grapes():
 
 
 def banquet():
-    cloth = drum((0, -17, 0), RADIUS, 17, "MMRr", top=RADIUS - 1).painted("MMMR", lambda x, y, z: sectors(48)(x, y, z) & (y < 0))
+    cloth = drum((0, -17, 0), RADIUS, 17, "MMRr", top=RADIUS - 1)
+    cloth.painted("MMMR", lambda x, y, z: sectors(48)(x, y, z) & (y < 0))
     cloth.painted(GOLD, lambda x, y, z: (y > 3 - 7 * wave(x, z, 12)) | (y < -6.5))
     cloth.painted("245w", lambda x, y, z: y > 5.2 - 7 * wave(x, z, 12))
     cloth.painted("MMRr", lambda x, y, z: (y > 8.4) & (x * x + z * z < 50 * 50))
