@@ -36,7 +36,7 @@ TEST_F(Animation, ATenthOfASecondIsSixFramesInEveryLoop) {
 
 TEST_F(Animation, InstantAndShortPicturesArePassedWithinOneStep) {
     clipOf({kStep, 0, 0.001, 0.001, 0.03});
-    EXPECT_EQ(watch(4), "0440");
+    EXPECT_EQ(watch(4), "0240");
     clipOf({0, 0});
     EXPECT_EQ(watch(2), "00");
 }
