@@ -11,15 +11,19 @@ constexpr int kSkins = 3;
 
 }  // namespace
 
-// The tabs go on catching touches after a press: the second half of a double tap would fall through to the selector,
-// and start a level.
 LevelSelectionState::LevelSelectionState()
     : TabbedScreen(ScreenKind::LevelSelectionState,
                    {
-                       exitTab([this] { choose(kTitle); }),
-                       {"gacha", "gacha_icon", "green", [this] { choose(kGachapon); }},
-                       {"keychain", "keychain_icon", "blue", [this] { choose(kSkins); }},
+                       exitTab([this] { pressTab(kTitle); }),
+                       {"gacha", "gacha_icon", "green", [this] { pressTab(kGachapon); }},
+                       {"keychain", "keychain_icon", "blue", [this] { pressTab(kSkins); }},
                    }) {}
+
+void LevelSelectionState::pressTab(int where) {
+    choose(where);
+    // The second half of a double tap lands on the fade, and the selector would take it for the choice of a level.
+    worldSelectorPanel.ignoreTouches();
+}
 
 void LevelSelectionState::enterState(Game&) {
     addPanel(worldSelectorPanel);

@@ -14,5 +14,7 @@ public:
     WorldSelectorPanel worldSelectorPanel;
 
 private:
+    void pressTab(int where);
+
     platform::Connection keys_;
 };

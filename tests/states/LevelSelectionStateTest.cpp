@@ -138,6 +138,8 @@ TEST_F(LevelSelection, TheFirstTabPressedDecides) {
         open();
         tapOn(session, screen->tabs.tab(tab));
         tapOn(session, screen->tabs.tab((tab + 1) % 3));
+        session.wait(6);  // The fade now covers the tabs, so the next tap is on no button.
+        tapOn(session, screen->tabs.tab(1));
         EXPECT_TRUE(reaches(session, kTargets[tab])) << tab;
     }
 }

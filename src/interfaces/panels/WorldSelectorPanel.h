@@ -27,6 +27,8 @@ public:
     static std::unique_ptr<GameSprite> GetHeroSprite(int page);
 
     void update();
+    /// From now on, taps and drags do nothing.
+    void ignoreTouches() { ignoresTouches_ = true; }
 
     /// Both are raised when a level has been picked. The owner clears the first.
     bool GET_OUT_FLAG = false;
@@ -45,7 +47,7 @@ private:
     void setRules();
 
     void touchedAt(const platform::Touch& touch, double fingerX) override;
-    bool takesTouches() const override { return !stateMachine.is(IS_UNLOCK_STATE); }
+    bool takesTouches() const override { return !ignoresTouches_ && !stateMachine.is(IS_UNLOCK_STATE); }
     double confined(double offset) const override;
     void cameToRest() override;
 
@@ -72,6 +74,7 @@ private:
     StepsPanel stepsPanel;
     GameText worldName{"", GameText::TYPE_SMALL_DARK};
 
+    bool ignoresTouches_ = false;
     bool IS_TAP = false;
     bool IS_MOVING_RIGHT = false;  ///< The flip goes to the previous page.
     double x_start = 0;
