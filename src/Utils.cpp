@@ -15,6 +15,7 @@ constexpr int kMinLogicalHeight = 300;
 constexpr double kLargestScale = 10;
 constexpr double kSmallestScale = 0.5;
 constexpr double kNotchHeight = 24;
+constexpr int kRoundedCornerMargin = 4;
 constexpr int kMostPoints = 99999999;
 constexpr std::array kLivesByHealth{1, 2, 4, 6, 7, 8};
 
@@ -123,7 +124,7 @@ void Utils::ContinueGame() {
 }
 
 void Utils::GameComplete() {
-    Slot.playerInventory[LevelItems::ITEM_COIN] += std::exchange(PlayerCoins, 0);
+    BankedCoins() += std::exchange(PlayerCoins, 0);
     Variable(GameSlot::VARIABLE_CONTINUE_OLD_GAME) = 0;
     SaveManager::SaveGameVariables();
 }
@@ -154,4 +155,12 @@ bool Utils::CircleHitTest(platform::Point origin, double radius, platform::Point
     const double dx = point.x - origin.x;
     const double dy = point.y - origin.y;
     return dx * dx + dy * dy < radius * radius;
+}
+
+int& Utils::BankedCoins() {
+    return Slot.playerInventory[LevelItems::ITEM_COIN];
+}
+
+int Utils::CornerMargin() {
+    return IS_IPHONE_X ? kRoundedCornerMargin : 0;
 }

@@ -101,6 +101,10 @@ public:
 
     /// An entry of the live slot's `gameVariables`.
     static int& Variable(int index) { return Slot.gameVariables.at(index); }
+    /// The coins that the player owns, without those of the running attempt.
+    static int& BankedCoins();
+    /// How far a button in a top corner stays from the side of the screen, which may be rounded there.
+    static int CornerMargin();
 
     static void AddCoins(int amount) { PlayerCoins += amount; }
     static void AddPoints(int amount);

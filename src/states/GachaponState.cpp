@@ -3,7 +3,6 @@
 #include <array>
 
 #include "SoundSystem.h"
-#include "game_utils/LevelItems.h"
 #include "game_utils/SaveManager.h"
 #include "interfaces/HudPictures.h"
 
@@ -18,10 +17,6 @@ constexpr int kLevelSelection = 0;
 constexpr int kBuyTab = 1;
 constexpr int kWhiteFrames = 10;
 constexpr double kFadeStep = 0.1;
-
-int& coins() {
-    return Utils::Slot.playerInventory[LevelItems::ITEM_COIN];
-}
 
 int& drawsOf(int skin) {
     return Utils::Variable(GameSlot::VARIABLE_GACHA_1 + skin);
@@ -80,12 +75,12 @@ void GachaponState::pressBuy() {
     // The tabs are back before the machine is, and a machine still rising would take the coins and show no draw.
     if (!takesPresses() || !gachaponPanel.stateMachine.is(GachaponPanel::IS_NORMAL_STATE)) return;
     SoundSystem::PlaySound("select");
-    if (coins() >= kPrice) stateMachine.performAction(GET_GACHA_ACTION);
+    if (Utils::BankedCoins() >= kPrice) stateMachine.performAction(GET_GACHA_ACTION);
 }
 
 void GachaponState::gachaState() {
     gachaponPanel.getGacha();
-    coins() -= kPrice;
+    Utils::BankedCoins() -= kPrice;
     RANDOM_PRIZE = selectRandomPrize();
     Utils::Slot.heroUnlocked.at(RANDOM_PRIZE) = 1;
     Utils::Variable(GameSlot::VARIABLE_HERO_SKIN) = RANDOM_PRIZE;

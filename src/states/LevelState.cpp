@@ -5,7 +5,6 @@
 #include "Game.h"
 #include "SoundSystem.h"
 #include "Utils.h"
-#include "game_utils/LevelItems.h"
 #include "game_utils/SaveManager.h"
 #include "game_utils/ServiceIds.h"
 #include "interfaces/panels/PausePanel.h"
@@ -13,6 +12,7 @@
 #include "levels/ScriptsManager.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
+#include "states/ScreenInput.h"
 
 namespace {
 
@@ -102,9 +102,7 @@ void LevelState::startAttempt(platform::MapFile map) {
     level = std::make_unique<Level>(std::move(map));
     level->init();
     stateMachine.setState(IS_INIT_STATE);
-    keys_ = Utils::rootStage->keyDown.connect([this](platform::Key key) {
-        if (key == platform::Key::Back) onBackKey();
-    });
+    keys_ = onBackKey([this] { pressBack(); });
 }
 
 void LevelState::updateState(Game&) {
@@ -202,12 +200,12 @@ void LevelState::saveData() const {
 
     int& winsSinceCoin = Utils::Variable(GameSlot::VARIABLE_LEVELS_COMPLETED);
     increase(winsSinceCoin);
-    increase(slot.playerInventory[LevelItems::ITEM_COIN], Utils::PlayerCoins);
+    increase(Utils::BankedCoins(), Utils::PlayerCoins);
     if (Utils::PlayerCoins > 0) winsSinceCoin = 0;
     SaveManager::SaveSlot();
 }
 
-void LevelState::onBackKey() {
+void LevelState::pressBack() {
     if (!stateMachine.isAnyOf(IS_UPDATING_STATE, IS_PAUSED_STATE, IS_LEVEL_WON_STATE)) return;
     SoundSystem::PlaySound("select");
     if (stateMachine.is(IS_UPDATING_STATE)) Utils::CheckPause = true;

@@ -60,7 +60,7 @@ private:
     void finishWonLevel();
     void submitScore() const;
     void saveData() const;
-    void onBackKey();
+    void pressBack();
 
     std::unique_ptr<PausePanel> pausePanel;
     platform::Connection keys_;

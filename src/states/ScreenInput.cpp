@@ -5,7 +5,7 @@
 
 platform::Connection onScreenTap(std::function<void()> listener) {
     return Utils::rootStage->touched.connect([listener = std::move(listener)](const platform::Touch& touch) {
-        if (touch.phase == platform::TouchPhase::Ended && !touch.cancelled && !touch.onButton) listener();
+        if (touch.hasLifted() && !touch.onButton) listener();
     });
 }
 

@@ -5,7 +5,7 @@
 #include "interfaces/dialogs/CharacterDialog.h"
 #include "interfaces/dialogs/NarrationDialog.h"
 #include "levels/Level.h"
-#include "platform/display/Stage.h"
+#include "states/ScreenInput.h"
 
 using platform::Point;
 
@@ -21,9 +21,7 @@ Dialog::Script scriptOf(std::string_view text, Point anchor, Dialog::OnComplete 
 }  // namespace
 
 DialogsManager::DialogsManager(const Level& owner, platform::Container& layer)
-    : level(owner),
-      layer_(layer),
-      touches_(Utils::rootStage->touched.connect([this](const platform::Touch& touch) { onTouch(touch); })) {}
+    : level(owner), layer_(layer), taps_(onScreenTap([this] { onTap(); })) {}
 
 Dialog& DialogsManager::createBalloonOn(std::string_view text, const Entity& speaker, Dialog::OnComplete onComplete,
                                         int delay, Dialog::Sound sound) {
@@ -102,9 +100,8 @@ void DialogsManager::restoreTextLabels() {
     }
 }
 
-void DialogsManager::onTouch(const platform::Touch& touch) {
-    const bool isTap = touch.phase == platform::TouchPhase::Ended && !touch.cancelled && !touch.onButton;
-    if (!isTap || !level.isInCutscene() || Utils::PauseOn) return;
+void DialogsManager::onTap() {
+    if (!level.isInCutscene() || Utils::PauseOn) return;
     for (const auto& dialog : dialogs) {
         if (dialog && dialog->ALLOW_INPUT) dialog->processInput();
     }

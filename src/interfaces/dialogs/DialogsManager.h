@@ -47,9 +47,9 @@ public:
 private:
     Dialog& open(std::unique_ptr<Dialog> dialog, Dialog::Sound sound = Dialog::SOUND_NORMAL);
     Dialog& openOver(const Entity& speaker, Dialog::Script script, Dialog::Sound sound);
-    void onTouch(const platform::Touch& touch);
+    void onTap();
 
     const Level& level;
     platform::Container& layer_;
-    platform::Connection touches_;
+    platform::Connection taps_;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "SoundSystem.h"
-#include "TextureManager.h"
 #include "Utils.h"
-#include "platform/display/Button.h"
+#include "interfaces/HudPictures.h"
+#include "interfaces/buttons/PictureButton.h"
 #include "platform/runtime/Runtime.h"
 #include "velloran/VelloranServices.h"
 
@@ -34,7 +34,6 @@ bool CrossPromotionPanel::stepOpening() {
 }
 
 void CrossPromotionPanel::buildFrame() {
-    const platform::TextureAtlas& atlas = TextureManager::hudTextureAtlas;
     addChild(frameContainer);
     frameContainer.clearChildren();
     frameContainer.addChild(bannerImage);
@@ -55,21 +54,16 @@ void CrossPromotionPanel::buildFrame() {
     int number = 0;
     for (const platform::Rect& place : pieces) {
         auto& piece = frameContainer.emplaceChild<platform::Image>(
-            atlas.getTexture("cross_promotion_side_" + std::to_string(++number)));
+            hudPicture("cross_promotion_side_" + std::to_string(++number)));
         piece.touchable = false;
-        piece.setPosition(place.x, place.y);
-        piece.setWidth(place.width);
-        piece.setHeight(place.height);
+        stretchOver(piece, place);
     }
 
-    auto& close = frameContainer.emplaceChild<platform::Button>(atlas.getTexture("hud_close_button_1"),
-                                                                atlas.getTexture("hud_close_button_2"));
-    close.name = "closeButton";
-    close.setPosition(right + kPiece / 2 - 0.6 * close.width(), kPiece / 2 - 0.4 * close.height());
-    close.onTriggered = [this](platform::Button&) {
+    auto& close = frameContainer.emplaceChild<PictureButton>("hud_close_button_", "closeButton", [this] {
         SoundSystem::PlaySound("select");
         popOut();
-    };
+    });
+    close.setPosition(right + kPiece / 2 - 0.6 * close.width(), kPiece / 2 - 0.4 * close.height());
 }
 
 void CrossPromotionPanel::fitToScreen() {
@@ -81,8 +75,7 @@ void CrossPromotionPanel::fitToScreen() {
 }
 
 void CrossPromotionPanel::onTouch(const platform::Touch& touch) {
-    const bool tapped = touch.target == &bannerImage && touch.phase == platform::TouchPhase::Ended && !touch.cancelled;
-    if (!tapped || !frameContainer.touchable) return;
+    if (touch.target != &bannerImage || !touch.hasLifted() || !frameContainer.touchable) return;
     SoundSystem::PlaySound("select");
     Utils::runtime->openLink(VelloranServices::getInstance().linkString);
     popOut();

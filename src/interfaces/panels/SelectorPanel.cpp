@@ -107,7 +107,7 @@ void SelectorPanel::fadeTrails(double change) {
 
 platform::Image& SelectorPanel::addLock() {
     auto& lock = catsContainer.emplaceChild<platform::Image>(hudPicture("lock_element"));
-    lock.setPivot(toInt(lock.width() / 2), toInt(lock.height() / 2));
+    pivotOnCentre(lock);
     lock.touchable = false;
     return lock;
 }

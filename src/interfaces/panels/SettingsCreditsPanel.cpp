@@ -10,7 +10,6 @@ namespace {
 constexpr double kBandShare = 0.7;
 constexpr double kBandCentreShare = 0.425;
 constexpr int kHem = 8;
-constexpr int kRoundCornerMargin = 4;
 
 double bandHeight() {
     return (Utils::HEIGHT - Utils::TOP_SCREEN_MARGIN) * kBandShare;
@@ -42,7 +41,7 @@ SettingsCreditsPanel::SettingsCreditsPanel()
 }
 
 void SettingsCreditsPanel::addSwitches() {
-    const int left = Utils::IS_IPHONE_X ? kRoundCornerMargin : 0;
+    const int left = Utils::CornerMargin();
     for (const auto& [music, sound] : {std::pair(&musicOnButton, &soundOnButton), {&musicOffButton, &soundOffButton}}) {
         music->setPosition(left, Utils::TOP_SCREEN_MARGIN);
         sound->setPosition(toInt(music->width() + left), Utils::TOP_SCREEN_MARGIN);

@@ -3,16 +3,10 @@
 #include "Utils.h"
 #include "interfaces/HudPictures.h"
 
-namespace {
-
-constexpr int kRoundedScreenMargin = 4;
-
-}  // namespace
-
 SoundHudPanel::SoundHudPanel()
     : pauseButton(hudPicture("pauseButton1"), hudPicture("pauseButton2")),
       helpButton(hudPicture("repeatButton1"), hudPicture("repeatButton2")) {
-    const int margin = Utils::IS_IPHONE_X ? kRoundedScreenMargin : 0;
+    const int margin = Utils::CornerMargin();
     const double rightEdge = Utils::SCREEN_WIDTH * Utils::GFX_INV_SCALE;  // `Utils::WIDTH` is rounded up.
 
     pauseButton.name = "pause";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Container.h"
+#include "interfaces/ScreenTiles.h"
 
 /// A cloth over the whole screen that drifts to the left. It catches the touches meant for what lies under it.
 class WhiteScrollPanel : public platform::Container {
@@ -10,6 +10,6 @@ public:
     void update();
 
 private:
-    platform::Container tiles_;
+    ScreenTiles tiles_;
     int frames_ = 0;
 };

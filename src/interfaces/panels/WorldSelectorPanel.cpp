@@ -86,7 +86,7 @@ void WorldSelectorPanel::buildPages() {
 void WorldSelectorPanel::buildArrows() {
     for (int side = -1; platform::Image & arrow : trails) {
         arrow.texture = hudPicture("trail_element");
-        arrow.setPivot(toInt(arrow.width() / 2), toInt(arrow.height() / 2));
+        pivotOnCentre(arrow);
         arrow.setPosition(toInt(step_x * 0.5 + side * step_x * kArrowReach), LevelGrid::rowY(kArrowRow) + kArrowDrop);
         arrow.scaleX = -side;
         addChild(arrow);

@@ -35,7 +35,7 @@ GameText::Metrics GameText::metricsOf(Type font, bool shorter) {
 
 platform::Image& GameText::addIcon(std::string_view icon) {
     auto& image = emplaceChild<platform::Image>(hudPicture(icon));
-    image.setPivot(toInt(image.width() * 0.5), toInt(image.height() * 0.5));
+    pivotOnCentre(image);
     image.setPosition(kIconCentre, kIconCentre);
     image.touchable = false;
     return image;

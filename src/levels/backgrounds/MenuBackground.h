@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Container.h"
+#include "states/ScreenLayer.h"
 
 /// The menus' backdrop: a pattern over the whole screen that drifts to the left for ever. It puts itself on the root
 /// display, so a screen builds it before its own layer.
@@ -11,5 +11,5 @@ public:
     void update();
 
 private:
-    platform::Container layer_;
+    ScreenLayer layer_;
 };

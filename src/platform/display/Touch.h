@@ -16,6 +16,8 @@ struct Touch {
     DisplayObject* target = nullptr;  ///< The stage when nothing else was hit; null once the target has died.
     bool onButton = false;            ///< The finger went down on a button.
     bool cancelled = false;           ///< The touch was ended for the player: the finger did not lift.
+
+    bool hasLifted() const { return phase == TouchPhase::Ended && !cancelled; }
 };
 
 }  // namespace platform

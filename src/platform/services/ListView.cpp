@@ -42,7 +42,7 @@ ListView::ListView(Point size, const std::string& title, const std::vector<Row>&
 }
 
 void ListView::onTouch(const Touch& touch) {
-    if (touch.phase != TouchPhase::Ended || touch.cancelled) return;
+    if (!touch.hasLifted()) return;
     const auto handler = onTap_;
     handler();
 }

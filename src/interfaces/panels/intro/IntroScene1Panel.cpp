@@ -16,7 +16,6 @@ namespace {
 
 constexpr platform::Color kSkyColor = 0x67DDFF;
 constexpr platform::Color kZenithColor = 0x0DB7FF;
-constexpr double kZenithShare = 0.33;
 constexpr int kRainbowX = 32;
 constexpr platform::Point kRaysCentre{128, 203};
 constexpr int kLightOverhang = 20;
@@ -54,7 +53,7 @@ IntroScene1Panel::IntroScene1Panel(const platform::MapFile& map)
       hero1(introPicture("intro_snorvel_1")),
       light(introPicture("light_reflex_intro")),
       skyImage(introPicture("intro_ice_color_1")),
-      fireQuad(Utils::WIDTH + 1, toInt(Utils::HEIGHT * kZenithShare), kZenithColor),
+      fireQuad(kZenithColor),
       yPos(kPanStart) {
     touchable = false;
     Utils::rootStage->color = kSkyColor;
@@ -73,7 +72,6 @@ IntroScene1Panel::IntroScene1Panel(const platform::MapFile& map)
 
 void IntroScene1Panel::addSky() {
     stretchOver(skyImage, {0, 0, Utils::WIDTH + 1.0, Utils::HEIGHT + 1.0});
-    fireQuad.fadeDownward(0.5);
     rainbowImage.x = kRainbowX;
     for (const int left : {0, kCloudsWidth - 1}) {  // The overlap hides the seam.
         cloudsLayer.emplaceChild<platform::Image>(introPicture("intro_clouds")).x = left;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "interfaces/panels/FireQuadPanel.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 
 namespace platform {
 struct MapFile;
@@ -54,7 +54,7 @@ private:
     void placeLayers();
 
     platform::Image skyImage;
-    platform::Quad fireQuad;
+    FireQuadPanel fireQuad;
     std::vector<Layer> layers;
     Phase phase = Phase::Panning;
     double yPos;  ///< The height of the view.
