@@ -16,8 +16,8 @@ namespace solver {
 
 namespace {
 
-/// Lets hidden enemies use up their blocks. The intro is longer, so nobody has moved yet.
-constexpr int kSettlingFrames = 10;
+/// Lets hidden enemies use up their blocks, which they do as soon as the intro's 21 frames are over.
+constexpr int kSettlingFrames = 30;
 
 // The tiles inside the room's walls.
 constexpr Tile kRoomCorner{2, 3};
