@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/Sdl.h"
@@ -32,20 +34,69 @@ Bitmap sdl::copyOf(SDL_Surface& surface) {
     return bitmap;
 }
 
-Bitmap Bitmap::decode(std::string_view bytes) {
+namespace {
+
+sdl::Surface decodeSurface(std::string_view bytes) {
     const sdl::Owner<SDL_RWops, SDL_RWclose> stream(
         sdl::checked(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "not a picture"));
     if (!IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get()) && !IMG_isGIF(stream.get())) {
         throw std::runtime_error("not a PNG, JPEG or GIF picture");
     }
-    const sdl::Surface surface(sdl::checked(IMG_Load_RW(stream.get(), 0), "a broken picture"));
-    return sdl::copyOf(*surface);
+    return sdl::Surface(sdl::checked(IMG_Load_RW(stream.get(), 0), "a broken picture"));
 }
 
-Bitmap Bitmap::load(const std::string& path) {
+/// Fills palette and indices from a surface of RGBA bytes. False when it has too many colours.
+bool packColors(const SDL_Surface& surface, Bitmap& packed) {
+    constexpr std::size_t kMostColors = 256;
+    std::vector<std::uint32_t> colors;
+    const auto* pixels = static_cast<const std::uint32_t*>(surface.pixels);
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < packed.indices.size(); ++i) {
+        if (i == 0 || pixels[i] != pixels[i - 1]) {  // Pixel art comes in runs.
+            index = std::ranges::find(colors, pixels[i]) - colors.begin();
+            if (index == kMostColors) return false;
+            if (index == colors.size()) colors.push_back(pixels[i]);
+        }
+        packed.indices[i] = static_cast<std::uint8_t>(index);
+    }
+    for (const std::uint32_t color : colors) packed.palette.push_back(std::bit_cast<Pixel>(color));
+    return true;
+}
+
+void copyIndexed(SDL_Surface& surface, Bitmap& packed) {
+    const SDL_Palette& palette = *surface.format->palette;
+    packed.palette.resize(256);
+    for (int i = 0; i < palette.ncolors; ++i) packed.palette[i] = std::bit_cast<Pixel>(palette.colors[i]);
+    if (Uint32 clear = 0; SDL_GetColorKey(&surface, &clear) == 0) packed.palette.at(clear) = {};
+    for (std::ptrdiff_t row = 0; row < surface.h; ++row) {
+        std::memcpy(&packed.indices[row * surface.w], static_cast<const char*>(surface.pixels) + row * surface.pitch,
+                    surface.w);
+    }
+}
+
+Bitmap packedCopyOf(SDL_Surface& surface) {
+    Bitmap packed;
+    packed.width = surface.w;
+    packed.height = surface.h;
+    packed.indices.resize(static_cast<std::size_t>(surface.w) * surface.h);
+    if (surface.format->format == SDL_PIXELFORMAT_INDEX8) {
+        copyIndexed(surface, packed);
+    } else if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || !packColors(surface, packed)) {
+        return sdl::copyOf(surface);
+    }
+    return packed;
+}
+
+}  // namespace
+
+Bitmap Bitmap::decode(std::string_view bytes) {
+    return sdl::copyOf(*decodeSurface(bytes));
+}
+
+Bitmap Bitmap::loadPacked(const std::string& path) {
     const std::string bytes = readFile(path);
     try {
-        return decode(bytes);
+        return packedCopyOf(*decodeSurface(bytes));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(path + ": " + error.what());
     }

@@ -34,16 +34,23 @@ struct Bitmap {
 
     /// Decodes a PNG, JPEG or GIF. Throws std::runtime_error with the reason.
     static Bitmap decode(std::string_view bytes);
+    /// For atlases: a picture of at most 256 colours is packed into a quarter of the memory, and is then read-only.
     /// Throws std::runtime_error naming the file.
-    static Bitmap load(const std::string& path);
+    static Bitmap loadPacked(const std::string& path);
     void savePng(const std::string& path) const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& at(int x, int y) const {
+        const std::size_t place = static_cast<std::size_t>(y) * width + x;
+        return palette.empty() ? pixels[place] : palette[indices[place]];
+    }
 
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+    /// In place of `pixels` in a packed bitmap.
+    std::vector<Pixel> palette;
+    std::vector<std::uint8_t> indices;
     /// Raised by whoever changes the pixels, so that the renderer copies them again.
     unsigned revision = 0;
     /// Blends neighbouring pixels when scaled: for anything but pixel art.

@@ -10,9 +10,20 @@
 namespace platform {
 namespace {
 
-Bitmap silhouetteOf(Bitmap bitmap) {
-    for (Pixel& pixel : bitmap.pixels) pixel = Pixel::of(kWhite, pixel.a);
-    return bitmap;
+/// A band at a time, so that a packed bitmap is never in memory unpacked.
+void copyToTexture(const Bitmap& bitmap, bool asSilhouette, SDL_Texture* texture) {
+    constexpr int kBandRows = 64;
+    Bitmap band(bitmap.width, kBandRows);
+    for (int top = 0; top < bitmap.height; top += kBandRows) {
+        const SDL_Rect area{0, top, bitmap.width, std::min(kBandRows, bitmap.height - top)};
+        for (int y = 0; y < area.h; ++y) {
+            for (int x = 0; x < area.w; ++x) {
+                const Pixel& pixel = bitmap.at(x, top + y);
+                band.at(x, y) = asSilhouette ? Pixel::of(kWhite, pixel.a) : pixel;
+            }
+        }
+        SDL_UpdateTexture(texture, &area, band.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+    }
 }
 
 SDL_Rect toPixels(const Rect& rect) {
@@ -50,8 +61,7 @@ struct Renderer::Impl {
             SDL_CreateTexture(&target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
             "cannot make a texture");
         uploads.push_back({batch.bitmap, bitmap.revision, batch.glow, {texture, {}}});
-        SDL_UpdateTexture(texture, nullptr, batch.glow ? silhouetteOf(bitmap).pixels.data() : bitmap.pixels.data(),
-                          bitmap.width * static_cast<int>(sizeof(Pixel)));
+        copyToTexture(bitmap, batch.glow, texture);
         SDL_SetTextureBlendMode(texture, batch.glow ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, bitmap.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         return texture;

@@ -25,7 +25,7 @@ bool liesWithin(const Rect& region, const Bitmap& bitmap) {
 }  // namespace
 
 TextureAtlas::TextureAtlas(const std::string& imagePath, const std::string& descriptionPath) : path_(descriptionPath) {
-    const auto bitmap = std::make_shared<Bitmap>(Bitmap::load(imagePath));
+    const auto bitmap = std::make_shared<Bitmap>(Bitmap::loadPacked(imagePath));
     const pugi::xml_document description = loadXml(descriptionPath, "atlas");
 
     std::map<std::string, Texture> frames;

@@ -1,6 +1,9 @@
 #include "platform/runtime/Window.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <thread>
 
 #include "platform/Sdl.h"
@@ -43,6 +46,19 @@ void fitToDesktop(Options& options) {
     options.height = kBaseHeight * multiple;
 }
 
+/// Without a graphics card, OpenGL is emulated. Up to this size SDL's own software renderer then starts sooner and
+/// takes half the memory and less time a frame; beyond it the emulation wins, because it draws on every core.
+void chooseRenderer(const Options& options) {
+    constexpr int kMostSoftwarePixels = 540 * 960;
+    const bool hasCard = std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                                             [](const char* device) { return access(device, F_OK) == 0; });
+    const bool plainX11 =
+        std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (hasCard || !plainX11 || options.width * options.height > kMostSoftwarePixels) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 Key keyOf(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
@@ -83,6 +99,7 @@ class Window::Impl {
 public:
     Impl(const std::string& title, Options& options) {
         if (options.width == 0) fitToDesktop(options);
+        chooseRenderer(options);
         // Hidden until there is something to show: a start that fails flashes no window.
         window_.reset(sdl::checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                     options.width, options.height, SDL_WINDOW_HIDDEN),

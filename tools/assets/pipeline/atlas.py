@@ -34,11 +34,21 @@ class Atlas:
     def write(self, folder):
         image, description = self._paths(folder)
         folder.mkdir(parents=True, exist_ok=True)
-        self.picture.image().save(image)
+        _smallest_image(self.picture).save(image)
         description.write_text(self.description)
 
     def _paths(self, folder):
         return folder / f"{self.name}.png", folder / f"{self.name}.xml"
+
+
+def _smallest_image(picture):
+    """With a palette where the colours fit one: the game then starts sooner."""
+    colours, indices = np.unique(picture.pixels, return_inverse=True)
+    if len(colours) > 256:
+        return picture.image()
+    image = Image.fromarray(indices.reshape(picture.pixels.shape).astype(np.uint8), "P")
+    image.putpalette(colours.tobytes(), "RGBA")
+    return image
 
 
 def build_atlas(name, frames):
