@@ -41,7 +41,8 @@ class BuildPictures(unittest.TestCase):
         self.assertEqual(low, dict(x=x, y=y, width=2, height=1, offsetX=1, offsetY=1, fullWidth=3, fullHeight=2))
         self.assertEqual((blank["width"], blank["fullWidth"]), (0, 2))
         with Image.open(self.root / "assets/atlases/SpriteSheet.png") as image:
-            self.assertEqual(list(image.crop((x - 1, y - 1, x + 3, y + 2)).getdata()),
+            pixels = image.convert("RGBA").crop((x - 1, y - 1, x + 3, y + 2)).getdata()
+            self.assertEqual(list(pixels),
                              [TOMATO, TOMATO, AZURE, AZURE] * 3)
 
     def test_check_notices_a_changed_pixel_and_a_changed_name(self):
