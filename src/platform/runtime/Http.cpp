@@ -4,7 +4,7 @@
 
 #include <future>
 #include <list>
-#include <thread>
+#include <memory>
 
 #include "platform/Sdl.h"
 #include "platform/display/PictureSize.h"
@@ -93,9 +93,15 @@ public:
     using Answer = std::function<void(std::optional<Bitmap>)>;
 
     Decoding(std::optional<std::string> bytes, Answer answer) : answer_(std::move(answer)) {
-        std::packaged_task task(decodeIfModest);
-        result_ = task.get_future();
-        std::thread(std::move(task), std::move(bytes)).detach();
+        auto work = std::make_unique<Work>(Work{std::packaged_task(decodeIfModest), std::move(bytes)});
+        result_ = work->task.get_future();
+        // An SDL thread, so that SDL frees what the decoder left in the thread's error slot when it ends.
+        if (SDL_Thread* thread = SDL_CreateThread(&Decoding::run, "decoding", work.get())) {
+            work.release();
+            SDL_DetachThread(thread);
+        } else {
+            work->task(work->bytes);
+        }
     }
 
     bool deliver() {
@@ -105,6 +111,17 @@ public:
     }
 
 private:
+    struct Work {
+        std::packaged_task<std::optional<Bitmap>(const std::optional<std::string>&)> task;
+        std::optional<std::string> bytes;
+    };
+
+    static int run(void* data) {
+        const std::unique_ptr<Work> work(static_cast<Work*>(data));
+        work->task(work->bytes);
+        return 0;
+    }
+
     std::future<std::optional<Bitmap>> result_;
     Answer answer_;
 };
