@@ -10,7 +10,7 @@ PLAY_PACKAGES=(
 
 CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    clang libclang-rt-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pil python3-numpy vorbis-tools
     xvfb xauth xdotool libgl1-mesa-dri
 )
