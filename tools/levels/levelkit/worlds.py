@@ -32,52 +32,193 @@ class Room:
         return [(column, row) for row in range(self.height) for column in range(self.width)]
 
 
+BACK_WALL_FLOOR = 3 * T  # a back wall stands behind the room's top wall and meets the floor where the room begins
+
+
 class World:
     wall = ""
     lone = [17]  # pieces for a wall with no neighbour of its kind
     ends = [17]  # pieces that may stand at the end of a long straight run
     end_odds = 0.0
     two_tile = {8}
+    tops = ()  # small things that stand on a long table or desk
+    top_rise = 7  # how far above the wall's marker they stand
+    top_odds = 0.0
     horizon = ""
     ground_size = 72
+    ground_pieces = [""]
     boards = []
-    outside = []  # solid things for beyond the room, as (class, weight)
-    flats = []  # small flat things for the floor around the room, as (class, weight)
-    ring_flats = []  # for the ring around the board, sparser
-    light = []
+    outside = []  # solid things for the land beyond the room, as (class, weight)
+    flats = []  # small flat things for the floor outside the board, as (class, weight)
+    flat_odds = (0.07, 0.14)  # in the ring, and beyond the room
+    light = []  # light on the board
 
     def alternative(self, number, choose, column, row):
         return number
 
     def ground(self, dresser, x, y):
-        return self.ground_pieces[0]
+        return dresser.choose.pick(self.ground_pieces, "ground", x, y)
 
     def build(self, dresser):
-        layers = {
+        level = dresser.level
+        self.layers = layers = {
             "horizon": tmx.Objects("horizon", attributes={"locked": "1"}),
             "board": tmx.Objects("board", attributes={"locked": "1"}),
             "props": tmx.Objects("props"),
+            "paths": tmx.Cells("paths", level.width, level.height),
+            "details": tmx.Cells("details", level.width, level.height),
         }
-        x, y, width, height = (-1920, -1920, 4200, 4200)
-        layers["horizon"].things.append(dresser.thing(self.horizon, x, y, width, height))
+        layers["horizon"].things.append(dresser.thing(self.horizon, -1920, -1920, 4200, 4200))
         layers["ground"] = dresser.big_cells("ground", self.ground_size, lambda x, y: self.ground(dresser, x, y))
         layers["distance"] = dresser.big_cells("distance", T, lambda x, y: None)
         board = dresser.choose.pick(self.boards, "board")
         layers["board"].things.append(dresser.thing(board, 92, 116, 176, 224))
-        layers["paths"] = tmx.Cells("paths", dresser.level.width, dresser.level.height)
         layers["water and ice"] = dresser.pools()
-        layers["details"] = tmx.Cells("details", dresser.level.width, dresser.level.height)
-        self.scenery(dresser, layers)
+        self.taken = dresser.occupied()
+        self.wet = dresser.area_tiles("WaterCollisionArea") | dresser.area_tiles("IceCollisionArea")
+        self.scenery(dresser)
+        self.scatter(dresser)
+        self.light_up(dresser)
+        self.wall_tops(dresser)
+        self.beyond(dresser)
         return layers
 
-    def scenery(self, dresser, layers):
+    def scenery(self, dresser):
         pass
 
+    # Helpers for the worlds.
 
-def put_far(layer, column, row, dresser, marker):
-    """Puts a piece into a layer that starts above and left of the map."""
-    dx, dy = -layer.offset[0] // T, -layer.offset[1] // T
-    layer.put(column + dx, row + dy, dresser.gid(marker))
+    def far(self, name, column, row, dresser, marker):
+        """Puts a piece into a layer that reaches beyond the map, by the map's column and row."""
+        layer = self.layers[name]
+        layer.put(column - layer.offset[0] // T, row - layer.offset[1] // T, dresser.gid(marker))
+
+    def far_columns(self):
+        layer = self.layers["distance"]
+        start = layer.offset[0] // T
+        return range(start, start + layer.width)
+
+    def far_rows_above(self, row):
+        return range(self.layers["distance"].offset[1] // T, row)
+
+    def open_floor(self, dresser, column, row):
+        """A tile of the floor on which a flat thing may lie: nothing of the game's on it, no water, no path."""
+        return ((column, row) not in self.taken and (column, row) not in self.wet and
+                not self.layers["paths"].get(column, row) and not self.layers["details"].get(column, row))
+
+    def scatter(self, dresser):
+        room = dresser.room
+        for column, row in room.tiles():
+            if room.on_board(column, row) or not self.open_floor(dresser, column, row) or row < room.top:
+                continue
+            odds = self.flat_odds[0] if room.inside(column, row) else self.flat_odds[1]
+            if self.flats and dresser.choose.chance(odds, "flat", column, row):
+                self.layers["details"].put(column, row, dresser.gid(self.flat(dresser, column, row)))
+
+    def flat(self, dresser, column, row):
+        from .dressing import Marker
+        name = dresser.choose.pick(self.flats, "which flat", column, row)
+        mirrors = dresser.choose.chance(0.5, "flat mirrored", column, row)
+        return Marker(name, flip_x=mirrors)
+
+    def light_up(self, dresser):
+        """A few soft spots of light on the board, never two side by side."""
+        spots = []
+        for column, row in dresser.room.tiles():
+            if dresser.room.on_board(column, row) and self.light and dresser.choose.chance(0.06, "light", column, row):
+                if not any(abs(column - c) <= 1 and abs(row - r) <= 1 for c, r in spots):
+                    spots.append((column, row))
+                    name = dresser.choose.pick(self.light, "light kind", column, row)
+                    self.layers["details"].put(column, row, dresser.gid(name))
+
+    def wall_tops(self, dresser):
+        for column, row in dresser.room.tiles():
+            if self.tops and dresser.wall_number(column, row) in (2, 10, 13, 14) and \
+                    dresser.choose.chance(self.top_odds, "top", column, row):
+                name = dresser.choose.pick(self.tops, "top kind", column, row)
+                flip = dresser.choose.chance(0.5, "top mirrored", column, row)
+                self.layers["props"].things.append(
+                    dresser.thing(name, column * T, row * T - self.top_rise, flip_x=flip))
+
+    def solid_spots(self, dresser):
+        """Tiles for solid scenery, where neither the hero nor any creature can ever come.
+
+        Beyond the map nothing walks. Inside it, the band two tiles or more outside the room is safe only when the
+        room is closed and every creature starts inside it."""
+        room = dresser.room
+        spots = []
+        for row in range(-4, room.height + 4):
+            for column in range(-4, room.width + 4):
+                if not (0 <= column < room.width and 0 <= row < room.height):
+                    spots.append((column, row))
+        creatures_out = any(not room.inside(column, row) for column, row in dresser.creatures())
+        if room.closed and not creatures_out:
+            corners = {(0, 0), (room.width - 1, room.height - 1)}
+            spots += [(column, row) for column, row in room.tiles()
+                      if room.band(column, row) and (column, row) not in self.taken and (column, row) not in corners]
+        return spots
+
+    def beyond(self, dresser):
+        """Solid things around the room, sparse enough to read as a place and not as a wall."""
+        used = set()
+        for column, row in sorted(self.solid_spots(dresser), key=lambda tile: (tile[1], tile[0])):
+            if not self.outside or row < self.lowest_sky_row():
+                continue
+            if any((column + dx, row + dy) in used for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                continue
+            if dresser.choose.chance(0.3, "outside", column, row):
+                used.add((column, row))
+                name = dresser.choose.pick(self.outside, "outside kind", column, row)
+                flip = dresser.choose.chance(0.5, "outside mirrored", column, row) and name in self.mirrored
+                self.layers["props"].things.append(dresser.thing(name, column * T, row * T, flip_x=flip))
+
+    mirrored = ()
+
+    def lowest_sky_row(self):
+        return -99
+
+    def loop(self, dresser, name, inset, across, along, bend):
+        """A path once round the board, `inset` tiles in from the room's walls; `bend` turns right and down."""
+        from .dressing import Marker
+        room = dresser.room
+        left, right, top, bottom = room.left + inset, room.right - inset, room.top + inset, room.bottom - inset
+        layer = self.layers[name]
+        for column in range(left + 1, right):
+            for row in (top, bottom):
+                layer.put(column, row, dresser.gid(across))
+        for row in range(top + 1, bottom):
+            for column in (left, right):
+                layer.put(column, row, dresser.gid(along))
+        for column, row, flip_x, flip_y in ((left, top, False, False), (right, top, True, False),
+                                            (left, bottom, False, True), (right, bottom, True, True)):
+            layer.put(column, row, dresser.gid(Marker(bend, flip_x, flip_y)))
+
+    def back_wall(self, dresser, piece, height, ornaments):
+        """A wall behind the room's top wall, meeting the floor where the room begins, with things hung on it."""
+        layer = self.layers["distance"]
+        layer.offset = (layer.offset[0], layer.offset[1] + height - 72)
+        row = BACK_WALL_FLOOR // T - 1
+        for column in self.far_columns():
+            self.far("distance", column, row, dresser, piece)
+        details = self.layers["details"]
+        room = dresser.room
+        column = 0
+        while column < room.width:
+            name, width, bottom = dresser.choose.pick(ornaments, "on the wall", column)
+            cells = -(-width // T)
+            if column + cells <= room.width and dresser.choose.chance(0.8, "hang", column):
+                details.put(column, bottom // T - 1, dresser.gid(name))
+                column += cells + dresser.choose.pick([1, 2], "gap", column)
+            else:
+                column += 1
+
+    def doors(self, dresser, door):
+        """Doors where the room's top wall leaves a gap for creatures to come through."""
+        room = dresser.room
+        gaps = {(15, 27): [7], (21, 19): [7, 13]}.get((room.width, room.height), [])
+        for column in gaps:
+            if not dresser.wall_number(column, room.top - 1):
+                self.layers["details"].put(column, BACK_WALL_FLOOR // T - 1, dresser.gid(door))
 
 
 class Park(World):
@@ -86,7 +227,31 @@ class Park(World):
     ends = [(16, 2), (17, 1)]
     end_odds = 0.3
     horizon = "BackgroundGrassTile9"
+    ground_pieces = [("BackgroundGrassTile1", 3), ("BackgroundGrassTile2", 1)]
     boards = [("BackgroundParkTile1", 3), ("BackgroundParkTile2", 1)]
+    outside = [("TreeBlock1", 4), ("RockBlockScript1", 2), ("CaneBlockScript1", 2), ("BushBlockScript9", 1),
+               ("CityBlockScript2", 1), ("CityBlockScript1", 1), ("BushBlockScript16", 2)]
+    mirrored = ("TreeBlock1", "CaneBlockScript1")
+    flats = [("BackgroundGrassTile3", 4), ("BackgroundGrassTile4", 3), ("BackgroundGrassTile5", 3),
+             ("BackgroundGrassTile6", 1), ("BackgroundPetal1", 1), ("BackgroundPetal2", 1), ("Background1Element2", 1)]
+    light = ["BackgroundKomorebiTile1"]
+
+    def scenery(self, dresser):
+        room = dresser.room
+        if dresser.choose.chance(0.5, "sand ring"):
+            for column, row in room.tiles():
+                if room.ring(column, row):
+                    self.layers["paths"].put(column, row, dresser.gid("BackgroundParkTile6"))
+        else:
+            self.loop(dresser, "paths", 1, "BackgroundParkTile3", "BackgroundParkTile4", "BackgroundParkTile5")
+        # Tulip beds along the top of the ring, where the eye first lands.
+        for column in range(room.left, room.right + 1):
+            if self.open_floor(dresser, column, room.top) and dresser.choose.chance(0.35, "tulips", column):
+                self.layers["paths"].put(column, room.top, dresser.gid("BackgroundGrassTile7"))
+        # A fence along the bottom of the map.
+        for column in self.far_columns():
+            if not (0 <= column < room.width) or (column, room.height - 2) not in self.taken:
+                self.far("distance", column, room.height - 2, dresser, "BackgroundOuterTile1")
 
 
 class Office(World):
@@ -94,14 +259,38 @@ class Office(World):
     lone = [(17, 5), (16, 2), (9, 2), (19, 1)]
     ends = [(16, 2), (9, 1)]
     end_odds = 0.3
+    tops = ["OfficeDecorationScript1", "OfficeDecorationScript2"]
+    top_odds = 0.25
     horizon = "CarpetScript1"
     ground_size = 48
+    ground_pieces = ["CarpetScript4"]
     boards = ["CarpetScript2", "CarpetScript3"]
+    outside = [("OfficeBlockScript1", 3), ("OfficeBlockScript2", 1)]
+    mirrored = ("OfficeBlockScript1",)
+    flats = [("CarpetScript6", 3), ("CarpetScript7", 1), ("Background2Element3", 2)]
+    flat_odds = (0.05, 0.08)
 
     def alternative(self, number, choose, column, row):
         if number in (2, 4) and choose.chance(0.3, "alternative", column, row):
             return {2: 18, 4: 20}[number]
         return number
+
+    def scenery(self, dresser):
+        room = dresser.room
+        self.back_wall(dresser, "Background2Element1", 75, [
+            (("Background2Element2", 48, 48), 4), (("Background1Element4", 40, 48), 1),
+            (("Background1Element5", 15, 24), 1), (("Background1Element7", 32, 48), 1)])
+        self.doors(dresser, "Background1Element6")
+        # Sun falls in through the windows onto the floor below them.
+        for column in range(room.left, room.right):
+            window = self.layers["details"].get(column, 1) & tmx.ID_MASK == dresser.tiles["Background2Element2"].gid
+            if window and self.open_floor(dresser, column, room.top):
+                self.layers["paths"].put(column, room.top + 1, dresser.gid("Background2Element4"))
+        # A rug in a corner of the ring, and floorboards by the door.
+        for column, row in ((room.left, room.bottom), (room.right - 1, room.bottom)):
+            if dresser.choose.chance(0.5, "rug", column) and all(
+                    self.open_floor(dresser, c, r) for c in (column, column + 1) for r in (row - 1, row)):
+                self.layers["paths"].put(column, row, dresser.gid("CarpetScript5"))
 
 
 class Beach(World):
@@ -109,8 +298,55 @@ class Beach(World):
     lone = [(17, 4), (18, 2), (19, 2), (16, 2), (9, 1)]
     ends = [(18, 2), (19, 1), (16, 1)]
     end_odds = 0.35
+    top_odds = 0.2
     horizon = "Background4Tile1"
+    ground_pieces = ["Background4Tile1"]
     boards = ["Background5Tile1", "Background5Tile2"]
+    outside = [("UmbrellaBlockScript1", 2), ("UmbrellaBlockScript2", 2), ("TreeBlock2", 3), ("CaneBlockScript2", 3)]
+    mirrored = ("TreeBlock2", "CaneBlockScript2")
+    flats = [("BackgroundShell1", 2), ("BackgroundShell2", 2), ("BackgroundShell3", 2), ("BackgroundShell4", 2),
+             ("Background5Element4", 2), ("Background1Element10", 2), ("Background1Element9", 1),
+             ("Background1Element12", 1)]
+
+    SHORE_ROW = 2  # the room's top wall stands on the waterline
+
+    def ground(self, dresser, x, y):
+        return "Background4Tile2" if 0 <= y < (self.SHORE_ROW + 2) * T else "Background4Tile1"
+
+    def lowest_sky_row(self):
+        return self.SHORE_ROW + 1
+
+    def wall_tops(self, dresser):
+        # Flags fly from the castles' towers and battlements.
+        for column, row in dresser.room.tiles():
+            if dresser.wall_number(column, row) in (2, 13, 17) and \
+                    dresser.choose.chance(self.top_odds, "top", column, row):
+                self.layers["props"].things.append(dresser.thing("FlagDecorationScript1", column * T, row * T - 23))
+
+    def scenery(self, dresser):
+        room = dresser.room
+        for column in self.far_columns():
+            for row in self.far_rows_above(self.SHORE_ROW):
+                self.far("distance", column, row, dresser, "BackgroundDeepWaterTile9")
+            self.far("distance", column, self.SHORE_ROW, dresser, "BackgroundOuterTile2")
+        first = self.far_columns()[0] * T
+        for x in range(first - 12, room.width * T - first, 72):
+            self.layers["props"].things.append(dresser.thing("BackgroundWave1", x, self.SHORE_ROW * T + 4))
+        for column in range(room.width):
+            if dresser.choose.chance(0.12, "afloat", column):
+                name = dresser.choose.pick(["Background1Element8", "Background1Element13", "Background5Element3"],
+                                           "afloat kind", column)
+                self.layers["details"].put(column, dresser.choose.pick([0, 1], "afloat row", column),
+                                           dresser.gid(name))
+        # A boardwalk along the bottom of the ring, and towels laid out beside it.
+        for column in range(room.left, room.right + 1):
+            if (column, room.bottom) not in self.wet:
+                self.layers["paths"].put(column, room.bottom, dresser.gid("BackgroundPlank1"))
+        for column in range(room.left, room.right + 1):
+            if room.ring(column, room.top) and self.open_floor(dresser, column, room.top) and \
+                    self.open_floor(dresser, column, room.top + 1) and dresser.choose.chance(0.15, "towel", column):
+                name = dresser.choose.pick(["ClothDecorationScript1", "ClothDecorationScript2"], "towel kind", column)
+                self.layers["props"].things.append(dresser.thing(name, column * T, room.top * T))
 
 
 class Hall(World):
@@ -119,14 +355,28 @@ class Hall(World):
     ends = [(16, 2), (9, 2)]
     end_odds = 0.3
     two_tile = {8, 19}
+    tops = ["ForkDecorationScript1"]
+    top_odds = 0.5
     horizon = "Background6Tile1"
     ground_size = 48
+    ground_pieces = ["Background6Tile1"]
     boards = ["BackgroundTile1", "BackgroundTile2"]
+    outside = [("ChairBlockScript1", 2), ("CandleBlockScript1", 1)]
+    mirrored = ("ChairBlockScript1",)
+    flats = [("Background1Element17", 3), ("BackgroundCrack1", 2), ("BackgroundCrack2", 2),
+             ("BackgroundPillowTile1", 1)]
+    flat_odds = (0.05, 0.1)
 
+    def scenery(self, dresser):
+        room = dresser.room
+        self.back_wall(dresser, "BackgroundOuterTile4", 75, [
+            (("BackgroundOuterTile5", 48, 48), 3), (("Background1Element14", 19, 48), 2),
+            (("Background1Element15", 22, 48), 2), (("Background1Element16", 24, 48), 2)])
+        self.loop(dresser, "paths", 1, "RedCarpetScript2", "RedCarpetScript3", "RedCarpetScript4")
+        # The carpet runs in from the middle of the top wall, and candlelight falls beside it.
+        middle = room.width // 2
+        for row in range(room.top, room.top + 1):
+            self.layers["paths"].put(middle, row, dresser.gid("RedCarpetScript3"))
 
-Park.ground_pieces = ["BackgroundGrassTile1"]
-Office.ground_pieces = ["CarpetScript4"]
-Beach.ground_pieces = ["Background4Tile1"]
-Hall.ground_pieces = ["Background6Tile1"]
 
 WORLDS = {1: Park(), 2: Office(), 3: Beach(), 4: Hall()}
