@@ -1,6 +1,7 @@
 #include "platform/display/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -51,6 +52,22 @@ void mapTexels(std::array<DrawList::Vertex, 4>& corners, const Rect& region, con
     }
 }
 
+/// One axis of an upright picture larger than its clip, less the whole texels that lie beyond the clip. Software
+/// renderers scale such a picture into a buffer of its full size first, which for a ground drawn many screens wide
+/// costs more than the rest of the frame.
+void cropAxis(double& first, double& size, double& textureFirst, double scale, double shift, double clipFirst,
+              double clipSize) {
+    if (scale == 0 || std::abs(scale) * size <= clipSize) return;
+    const double a = (clipFirst - shift) / scale;
+    const double b = (clipFirst + clipSize - shift) / scale;
+    const double from = std::max(first, first + std::floor(std::min(a, b) - first));
+    const double to = std::min(first + size, first + std::ceil(std::max(a, b) - first));
+    if (to <= from) return;
+    textureFirst += from - first;
+    first = from;
+    size = to - from;
+}
+
 }  // namespace
 
 void DrawList::reset(Color background) {
@@ -60,10 +77,17 @@ void DrawList::reset(Color background) {
 }
 
 void DrawList::addPicture(const DrawState& state, const Texture& picture, Color color) {
-    const Rect stored{picture.offset.x, picture.offset.y, picture.region.width, picture.region.height};
+    Rect stored{picture.offset.x, picture.offset.y, picture.region.width, picture.region.height};
     if (!state.matrix.apply(stored).intersects(state.clip)) return;
+    Rect region = picture.region;
+    const Matrix& m = state.matrix;
+    if (m.b == 0 && m.c == 0) {
+        cropAxis(stored.x, stored.width, region.x, m.a, m.tx, state.clip.x, state.clip.width);
+        cropAxis(stored.y, stored.height, region.y, m.d, m.ty, state.clip.y, state.clip.height);
+        region.width = stored.width;
+        region.height = stored.height;
+    }
     Corners corners = cornersOf(stored, state.matrix);
-    const Rect& region = picture.region;
     const double extra = widenTurnedPictures && corners[0].y != corners[1].y ? 1 : 0;
     mapTexels(corners, {region.x, region.y, region.width + extra, region.height + extra}, *picture.bitmap);
 

@@ -139,6 +139,23 @@ TEST(Rendering, PicturesOfOneBitmapAndPlainQuadsShareADrawCall) {
     EXPECT_EQ(screen(stage), Rows{"gww"});
 }
 
+TEST(Rendering, AGroundManyScreensWideIsCutToTheScreenInWholeTexels) {
+    Stage stage(4, 2);
+    auto& ground = stage.emplaceChild<Image>(picture({"rgb", "wbr"}));
+    ground.scaleX = ground.scaleY = 3;
+    ground.setPosition(-4, -2);
+    for (const bool mirrored : {false, true}) {
+        if (mirrored) ground.scaleX = -3, ground.x = 8;
+        DrawList list;
+        stage.drawFrame(list);
+        for (const DrawList::Vertex& corner : list.vertices()) {
+            EXPECT_GE(corner.x, -3) << mirrored;
+            EXPECT_LE(corner.x, 7) << mirrored;
+        }
+        EXPECT_EQ(screen(stage), mirrored ? (Rows{"bbgg", "rrbb"}) : (Rows{"ggbb", "bbrr"}));
+    }
+}
+
 TEST(Rendering, ARenderTextureComposesStretchedPictures) {
     Stage stage(5, 1);
     RenderTexture canvas(5, 1);
