@@ -143,20 +143,24 @@ class World:
     def solid_spots(self, dresser):
         """Tiles for solid scenery, where neither the hero nor any creature can ever come.
 
-        Beyond the map nothing walks. Inside it, the band two tiles or more outside the room is safe only when the
-        room is closed and every creature starts inside it."""
+        Two tiles or more beyond the map nothing walks: a creature is gone once it has left the camera's outer
+        area, which lies inside the map. Inside the map, the band two tiles or more outside the room is safe only
+        when the room is closed and every creature starts inside it."""
         room = dresser.room
         spots = []
-        for row in range(-4, room.height + 4):
-            for column in range(-4, room.width + 4):
-                if not (0 <= column < room.width and 0 <= row < room.height):
+        for row in range(-5, room.height + 5):
+            for column in range(-5, room.width + 5):
+                if not (-1 <= column <= room.width and -1 <= row <= room.height):
                     spots.append((column, row))
-        creatures_out = any(not room.inside(column, row) for column, row in dresser.creatures())
-        if room.closed and not creatures_out:
+        if room.closed and not self.creatures_outside(dresser):
             corners = {(0, 0), (room.width - 1, room.height - 1)}
             spots += [(column, row) for column, row in room.tiles()
                       if room.band(column, row) and (column, row) not in self.taken and (column, row) not in corners]
         return spots
+
+    @staticmethod
+    def creatures_outside(dresser):
+        return any(not dresser.room.inside(column, row) for column, row in dresser.creatures())
 
     def beyond(self, dresser):
         """Solid things around the room, sparse enough to read as a place and not as a wall."""
@@ -167,12 +171,20 @@ class World:
             if any((column + dx, row + dy) in used for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
                 continue
             if dresser.choose.chance(0.3, "outside", column, row):
-                used.add((column, row))
                 name = dresser.choose.pick(self.outside, "outside kind", column, row)
+                if name in self.tall and not self.clear_of_room(dresser.room, column, row):
+                    continue
+                used.add((column, row))
                 flip = dresser.choose.chance(0.5, "outside mirrored", column, row) and name in self.mirrored
                 self.layers["props"].things.append(dresser.thing(name, column * T, row * T, flip_x=flip))
 
     mirrored = ()
+    tall = ()  # things whose picture reaches over the two rows above them and a tile to each side
+
+    @staticmethod
+    def clear_of_room(room, column, row):
+        """Whether a tall thing here leaves every tile of the room in sight."""
+        return not (room.left - 2 <= column <= room.right + 2 and room.top <= row <= room.bottom + 2)
 
     def lowest_sky_row(self):
         return -99
@@ -232,6 +244,7 @@ class Park(World):
     outside = [("TreeBlock1", 4), ("RockBlockScript1", 2), ("CaneBlockScript1", 2), ("BushBlockScript9", 1),
                ("CityBlockScript2", 1), ("CityBlockScript1", 1), ("BushBlockScript16", 2)]
     mirrored = ("TreeBlock1", "CaneBlockScript1")
+    tall = ("TreeBlock1", "CityBlockScript2")
     flats = [("BackgroundGrassTile3", 4), ("BackgroundGrassTile4", 3), ("BackgroundGrassTile5", 3),
              ("BackgroundGrassTile6", 1), ("BackgroundPetal1", 1), ("BackgroundPetal2", 1), ("Background1Element2", 1)]
     light = ["BackgroundKomorebiTile1"]
@@ -248,6 +261,11 @@ class Park(World):
         for column in range(room.left, room.right + 1):
             if self.open_floor(dresser, column, room.top) and dresser.choose.chance(0.35, "tulips", column):
                 self.layers["paths"].put(column, room.top, dresser.gid("BackgroundGrassTile7"))
+        # Leaves hang into the top corners of the view, over the band where nobody walks.
+        if room.closed and not self.creatures_outside(dresser):
+            for column in (0, room.width - 2):
+                if dresser.choose.chance(0.7, "leaves", column):
+                    self.layers["props"].things.append(dresser.thing("LeavesDecorationScript", column * T, 0))
         # A fence along the bottom of the map.
         for column in self.far_columns():
             if not (0 <= column < room.width) or (column, room.height - 2) not in self.taken:
@@ -267,6 +285,7 @@ class Office(World):
     boards = ["CarpetScript2", "CarpetScript3"]
     outside = [("OfficeBlockScript1", 3), ("OfficeBlockScript2", 1)]
     mirrored = ("OfficeBlockScript1",)
+    tall = ("OfficeBlockScript1",)
     flats = [("CarpetScript6", 3), ("CarpetScript7", 1), ("Background2Element3", 2)]
     flat_odds = (0.05, 0.08)
 
@@ -304,6 +323,7 @@ class Beach(World):
     boards = ["Background5Tile1", "Background5Tile2"]
     outside = [("UmbrellaBlockScript1", 2), ("UmbrellaBlockScript2", 2), ("TreeBlock2", 3), ("CaneBlockScript2", 3)]
     mirrored = ("TreeBlock2", "CaneBlockScript2")
+    tall = ("TreeBlock2", "UmbrellaBlockScript1", "UmbrellaBlockScript2")
     flats = [("BackgroundShell1", 2), ("BackgroundShell2", 2), ("BackgroundShell3", 2), ("BackgroundShell4", 2),
              ("Background5Element4", 2), ("Background1Element10", 2), ("Background1Element9", 1),
              ("Background1Element12", 1)]
@@ -363,6 +383,7 @@ class Hall(World):
     boards = ["BackgroundTile1", "BackgroundTile2"]
     outside = [("ChairBlockScript1", 2), ("CandleBlockScript1", 1)]
     mirrored = ("ChairBlockScript1",)
+    tall = ("CandleBlockScript1",)
     flats = [("Background1Element17", 3), ("BackgroundCrack1", 2), ("BackgroundCrack2", 2),
              ("BackgroundPillowTile1", 1)]
     flat_odds = (0.05, 0.1)
@@ -373,10 +394,20 @@ class Hall(World):
             (("BackgroundOuterTile5", 48, 48), 3), (("Background1Element14", 19, 48), 2),
             (("Background1Element15", 22, 48), 2), (("Background1Element16", 24, 48), 2)])
         self.loop(dresser, "paths", 1, "RedCarpetScript2", "RedCarpetScript3", "RedCarpetScript4")
-        # The carpet runs in from the middle of the top wall, and candlelight falls beside it.
-        middle = room.width // 2
-        for row in range(room.top, room.top + 1):
-            self.layers["paths"].put(middle, row, dresser.gid("RedCarpetScript3"))
+        # The carpet runs in from the middle of the top wall.
+        self.layers["paths"].put(room.width // 2, room.top, dresser.gid("RedCarpetScript3"))
+        # The sconces throw their light on the floor below them.
+        sconce = dresser.tiles["Background1Element16"].gid
+        for column in range(room.width):
+            if self.layers["details"].get(column, 1) & tmx.ID_MASK == sconce and \
+                    self.open_floor(dresser, column, room.top):
+                self.layers["details"].put(column, room.top, dresser.gid("Background5Element5"))
+        # Velvet ropes keep guests off the floor beyond the room, where nobody goes.
+        if dresser.room.closed and not self.creatures_outside(dresser):
+            for column in range(room.width):
+                if (column, room.bottom + 2) not in self.taken:
+                    self.layers["details"].put(column, room.bottom + 2, dresser.gid("BackgroundOuterTile6"))
+                    self.taken.add((column, room.bottom + 2))
 
 
 WORLDS = {1: Park(), 2: Office(), 3: Beach(), 4: Hall()}
