@@ -48,7 +48,7 @@ int framesOfOneRun(GameMovieClip& clip) {
     return -1;
 }
 
-TEST_F(Sprites, EveryKindPlaysOnItsClockAndLeavesNothingThere) {
+TEST_F(Sprites, EveryKindInEveryVariantPlaysOnItsClockAndLeavesNothingThere) {
     const std::set throughFreeze{Kind::GachaBallHudSprite,      Kind::World1HudSprite,     Kind::World2HudSprite,
                                  Kind::World3HudSprite,         Kind::World4HudSprite,     Kind::BossLifeHudSprite,
                                  Kind::ImpactParticleSprite,    Kind::DustParticleSprite,  Kind::PointParticleSprite,
@@ -60,13 +60,15 @@ TEST_F(Sprites, EveryKindPlaysOnItsClockAndLeavesNothingThere) {
                             : throughFreeze.contains(kind) ? Utils::freeze_juggler
                                                            : Utils::juggler;
 
-        std::unique_ptr<GameSprite> sprite = makeSprite(kind);
-        EXPECT_GT(clock.size(), 0U);
-        EXPECT_EQ(clock.size(), clipsOf(*sprite).size());
-        EXPECT_EQ(sprite->hitTest({4, 4}), nullptr);
+        for (int variant = 0; variant <= kLastVariant; ++variant) {
+            std::unique_ptr<GameSprite> sprite = makeSprite(kind, variant);
+            EXPECT_GT(clock.size(), 0U);
+            EXPECT_EQ(clock.size(), clipsOf(*sprite).size());
+            EXPECT_EQ(sprite->hitTest({4, 4}), nullptr);
 
-        sprite.reset();
-        EXPECT_EQ(Utils::juggler.size() + Utils::freeze_juggler.size() + stage.juggler.size(), 0U);
+            sprite.reset();
+            EXPECT_EQ(Utils::juggler.size() + Utils::freeze_juggler.size() + stage.juggler.size(), 0U) << variant;
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include "platform/display/Stage.h"
 #include "sprites/RecipeSprite.h"
 
+inline constexpr int kLastVariant = 27;  // The last food type; no other kind has as many variants.
+
 /// All that a sprite needs of the game: the shipped atlases and the three clocks.
 class SpriteFixture : public testing::Test {
 protected:

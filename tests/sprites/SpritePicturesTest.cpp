@@ -17,8 +17,6 @@ using enum SpriteKind;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr int kLastVariant = 27;  // The last food type; no other kind has as many variants.
-
 class SpritePictures : public SpriteFixture {
 protected:
     SpritePictures() {

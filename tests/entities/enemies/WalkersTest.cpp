@@ -3,6 +3,7 @@
 #include "entities/enemies/Arena.h"
 #include "entities/enemies/BirdEnemy.h"
 #include "entities/enemies/LongNeckLadyEnemy.h"
+#include "entities/enemies/SmallDarumaDollEnemy.h"
 #include "levels/LevelData.h"
 #include "sprites/GameSprite.h"
 
@@ -241,6 +242,12 @@ TEST(DarumaDoll, ShowsItsFrontAndSplitsOnlyWhenKnockedOut) {
     EXPECT_EQ(arena.enemy(2).kind, "SmallDarumaDollEnemy");
     EXPECT_EQ(arena.position(2).x, x - 0.5);
     EXPECT_EQ(arena.position(3).x, x + 0.5);
+}
+
+TEST(SmallDarumaDoll, HurtsOnlyOnceTheHeroReachesItsSmallHurtBox) {
+    Arena arena{{}, {4, 4}};
+    arena.roster().add<SmallDarumaDollEnemy>(48, 96, RIGHT).startLevel();
+    EXPECT_EQ(arena.framesToHurtHero(), 79);  // Its box ends 3 pixels short of a ghost's: 6 frames later.
 }
 
 }  // namespace

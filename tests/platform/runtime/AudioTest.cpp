@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -88,6 +91,29 @@ TEST_F(Mixer, PlaysEveryAsset) {
             audio.playEffect(audio.loadEffect(file.path()), 0.4);
         }
         EXPECT_TRUE(speaker.hearsSomething()) << file.path();
+    }
+}
+
+TEST_F(Mixer, PlaysEveryNameThatTheGameAsksFor) {
+    // Every name of the effect table, synonyms included.
+    std::istringstream effects(
+        "logo confirmLong confirmShort select selectGo selectBack error splash_appear stars block_push "
+        "block_impact block_destroy block_destroyed block_enemy_hit coin block_appear door_exit hero_hurt "
+        "cheer explosion dig hud_font chest door_open chest_shake chicken stomp impact_big woosh boss_hit "
+        "quellan fire fire_bullet wind_strong gacha impact gacha_tap pop iteam_appear teleport water "
+        "water_bullet fall hero_spotted door_closed ice hourglass hurry unlock cat_scroll splash");
+    for (std::string name; effects >> name;) {
+        SoundSystem::StopAll();
+        for (int frame = 0; frame < 60; ++frame) SoundSystem::Update();  // Past every cool-down.
+        speaker.skip();
+        SoundSystem::PlaySound(name);
+        EXPECT_TRUE(speaker.hearsSomething()) << name;
+    }
+    for (const std::string_view name : {"intro", "splash", "menu", "world_1", "world_2", "world_3", "world_4"}) {
+        SoundSystem::StopAll();
+        speaker.skip();
+        SoundSystem::PlayMusic(name, -1, true);
+        EXPECT_TRUE(speaker.hearsSomething()) << name;
     }
 }
 
