@@ -5,8 +5,8 @@ the world's kind take the piece that their neighbours call for. Everything is ch
 and the tile, so that dressing a map twice gives the same file.
 """
 
+import hashlib
 import re
-import zlib
 from dataclasses import dataclass
 
 from . import tmx
@@ -38,7 +38,7 @@ class Chooser:
 
     def unit(self, *keys):
         text = "|".join(str(key) for key in (self.seed, *keys))
-        return zlib.crc32(text.encode()) / 2**32
+        return int.from_bytes(hashlib.sha256(text.encode()).digest()[:8], "big") / 2**64
 
     def pick(self, options, *keys):
         """One of `options`, a list of values or of (value, weight) pairs."""
@@ -206,8 +206,8 @@ class Dresser:
         if origin is None:
             left, bottom = x, y + height
         else:
-            ox, oy = origin[1] if flip_x and origin[1] else origin[0]
-            left, bottom = x - ox, y + oy
+            # The mirrored origin's x serves a picture mirrored left to right, its y one mirrored top to bottom.
+            left, bottom = x - (origin[1] if flip_x else origin[0])[0], y + origin[0][1]
         gid = tile.gid | (tmx.FLIP_X if flip_x else 0)
         return tmx.Thing(left, bottom, width, height, gid, name=name)
 
