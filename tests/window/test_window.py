@@ -1,0 +1,232 @@
+"""The real game in a real window: started on an X server of its own, played with the mouse and the back key, looked at
+and closed. What it shows is held against what the windowless game draws at the same steps.
+
+Usage: test_window.py GAME PLAYTEST
+"""
+
+import ctypes
+import ctypes.util
+import os
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from PIL import Image, ImageChops, ImageStat
+
+WIDTH, HEIGHT = 360, 640
+SCALE = WIDTH / 180  # Device pixels to the game's logical ones.
+SAME_LOOK = 20  # Mean difference of a channel, out of 255: pictures of one screen differ in their animations.
+PATIENCE = 30  # Seconds for any one thing to happen.
+RETAP_SECONDS = 1.5  # A screen that is slow to count its frames may not take the first tap.
+
+# The screens on the way to a level: where a player taps on each, in logical pixels, how many frames the screen wants
+# to have run before it takes the tap, and how many pass after it until the next one is in full view.
+ROAD = (
+    ("logo", 90, 160, 40, 40),
+    ("story", 90, 160, 70, 40),
+    ("title", 90, 200, 20, 100),  # Clear of the buttons along the top; the title lingers for a second.
+    ("levels", 90, 128, 20, 300),  # The first world's picture: a new player's tap there starts its first level.
+)
+FIRST_SCREEN_FRAMES = 25
+PAUSE_FRAMES = 40  # The pause panel pops up.
+
+
+class Xlib:
+    """The few calls of the X library that the test needs: pixels, and the polite request to close."""
+
+    class XImage(ctypes.Structure):
+        _fields_ = [
+            ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+            ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+            ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+            ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+        ]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [
+            ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+            ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+            ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+        ]
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XGetImage.restype = ctypes.POINTER(Xlib.XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XInternAtom.restype = ctypes.c_ulong
+        self.x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError("cannot open display " + display)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+    def picture(self, window):
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        image = self.x.XGetImage(self.display, window, 0, 0, WIDTH, HEIGHT, all_planes, z_pixmap)
+        if not image:
+            raise RuntimeError("the window gives no picture")
+        try:
+            info = image.contents
+            if info.bits_per_pixel != 32:
+                raise RuntimeError(f"{info.bits_per_pixel} bits a pixel")
+            raw = ctypes.string_at(info.data, info.bytes_per_line * info.height)
+            return Image.frombuffer("RGB", (info.width, info.height), raw, "raw", "BGRX", info.bytes_per_line, 1)
+        finally:
+            self.x.XFree(image.contents.data)
+            self.x.XFree(image)
+
+    def ask_to_close(self, window):
+        event = (ctypes.c_long * 24)()  # Room for any kind of event.
+        message = Xlib.ClientMessage.from_buffer(event)
+        message.type = 33  # ClientMessage
+        message.window = window
+        message.message_type = self.x.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        message.format = 32
+        message.data[0] = self.x.XInternAtom(self.display, b"WM_DELETE_WINDOW", 0)
+        self.x.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+        self.x.XFlush(self.display)
+
+
+def difference(one, other):
+    """The mean difference of a channel, out of 255."""
+    return sum(ImageStat.Stat(ImageChops.difference(one.convert("RGB"), other.convert("RGB"))).mean) / 3
+
+
+def is_blank(picture):
+    colours = picture.getcolors(256)
+    return colours is not None and len(colours) < 16
+
+
+def die_with_parent():
+    """Children that outlive a killed test would hold on to the display."""
+    libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
+    pr_set_pdeathsig = 1
+    libc.prctl(pr_set_pdeathsig, signal.SIGTERM)
+
+
+class RealWindow(unittest.TestCase):
+    game, playtest = sys.argv[1], sys.argv[2]
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.processes = []
+        self.environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY")}
+        self.environment["SDL_AUDIODRIVER"] = "dummy"
+
+    def tearDown(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.folder.cleanup()
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, env=self.environment, preexec_fn=die_with_parent, **options)
+        self.processes.append(process)
+        return process
+
+    def start_server(self):
+        """An X server on a display that nobody else uses: it picks the number itself and says which."""
+        read, write = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH + 40}x{HEIGHT + 40}x24", "-nolisten",
+                    "tcp", "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read], [], [], PATIENCE)
+            chunk = os.read(read, 16) if ready else b""
+            if not chunk:
+                self.fail("the X server did not start")
+            number += chunk
+        os.close(read)
+        self.environment["DISPLAY"] = ":" + number.decode().strip()
+
+    def xdotool(self, *words):
+        return subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True, capture_output=True,
+                              text=True, timeout=PATIENCE).stdout
+
+    def references(self):
+        """The same road in the windowless game: a picture of each screen at the moment the player taps on it."""
+        script = [f"wait {FIRST_SCREEN_FRAMES}"]
+        pictures = {}
+        for name, x, y, before, after in ROAD:
+            pictures[name] = os.path.join(self.folder.name, name + ".png")
+            script += [f"wait {before}", f"shot {pictures[name]}", f"down {x * SCALE} {y * SCALE}", "up", f"wait {after}"]
+        for name in ("level", "paused"):
+            pictures[name] = os.path.join(self.folder.name, name + ".png")
+        script += [f"shot {pictures['level']}", "back", f"wait {PAUSE_FRAMES}", f"shot {pictures['paused']}"]
+        run = subprocess.run([self.playtest, "--size", f"{WIDTH}x{HEIGHT}"], input="\n".join(script) + "\n",
+                             env=self.environment, capture_output=True, text=True, timeout=PATIENCE * 4)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertNotIn('"error"', run.stdout)
+        return {name: Image.open(path).convert("RGB") for name, path in pictures.items()}
+
+    def wait_to_look_like(self, x, window, reference, what):
+        deadline = time.monotonic() + PATIENCE
+        while difference(picture := x.picture(window), reference) >= SAME_LOOK:
+            if time.monotonic() > deadline:
+                picture.save(os.path.join(tempfile.gettempdir(), "tumblewick-window-" + what + ".png"))
+                self.fail(f"the window never showed {what}: it differs by {difference(picture, reference):.1f}")
+            time.sleep(0.1)
+        return picture
+
+    def tap_until_it_goes(self, x, window, reference, tap_x, tap_y, what):
+        deadline = time.monotonic() + PATIENCE
+        while difference(x.picture(window), reference) < SAME_LOOK:
+            if time.monotonic() > deadline:
+                self.fail(f"taps do not take the window past {what}")
+            self.tap(window, tap_x, tap_y)
+            time.sleep(RETAP_SECONDS)
+
+    def tap(self, window, x, y):
+        self.xdotool("mousemove", "--window", window, round(x * SCALE), round(y * SCALE))
+        self.xdotool("mousedown", 1)
+        self.xdotool("mouseup", 1)
+
+    def test_plays_to_a_level_pauses_and_closes(self):
+        expected = self.references()
+        self.assertGreater(difference(expected["level"], expected["paused"]), SAME_LOOK * 2)
+
+        self.start_server()
+        data = os.path.join(self.folder.name, "data")
+        game = self.start([self.game, "--size", f"{WIDTH}x{HEIGHT}", "--data", data],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        window = int(self.xdotool("search", "--sync", "--onlyvisible", "--name", "Tumblewick").split()[0])
+        x = Xlib(self.environment["DISPLAY"])
+        try:
+            for name, tap_x, tap_y, before, _ in ROAD:
+                self.wait_to_look_like(x, window, expected[name], name)
+                time.sleep(before / 60)
+                self.tap_until_it_goes(x, window, expected[name], tap_x, tap_y, name)
+            self.wait_to_look_like(x, window, expected["level"], "the first level")
+            self.xdotool("key", "Escape")
+            paused = self.wait_to_look_like(x, window, expected["paused"], "the paused level")
+            self.assertFalse(is_blank(paused))
+
+            x.ask_to_close(window)
+            output, _ = game.communicate(timeout=PATIENCE)
+        finally:
+            x.close()
+        self.assertEqual(game.returncode, 0, output)
+        self.assertTrue(os.path.exists(os.path.join(data, "tumblewick_005.json")))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
