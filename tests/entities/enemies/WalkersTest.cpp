@@ -16,26 +16,27 @@ struct Kind {
     bool swims;
     int firstTurn;  ///< Walking right, with both sides open and the hero below.
     int framesLostAtWall;
+    int shadowBelow;  ///< Pixels from the sprite down to its shadow.
 };
 
 constexpr Kind kKinds[] = {
-    {"GhostScript1", "GhostEnemy", 12, true, DOWN, 2},
-    {"PurpleGhostScript1", "PurpleGhostEnemy", 18, true, DOWN, 2},
-    {"DarumaDollScript1", "DarumaDollEnemy", 9.6, false, DOWN, 2},
-    {"BirdEnemyScript1", "BirdEnemy", 18, true, DOWN, 2},
-    {"LongNeckLadyEnemyScript1", "LongNeckLadyEnemy", 12, true, DOWN, 2},
-    {"WallEnemyScript1", "LongNeckLadyEnemy", 12, true, DOWN, 2},
-    {"BoarEnemyScript1", "BoarEnemy", 30, false, DOWN, 2},
-    {"OneEyedGuyScript1", "OneEyedGuyEnemy", 24, false, UP, 2},
-    {"OniScript1", "OniEnemy", 9.6, false, UP, 2},
-    {"RedOniEnemyScript1", "RedOniEnemy", 24, false, UP, 2},
-    {"KappaScript1", "KappaEnemy", 18, false, UP, 2},
-    {"SkeletonScript1", "SkeletonEnemy", 24, false, DOWN, 2},
-    {"LampScript1", "LampEnemy", 12, false, LEFT, 16},
-    {"BambooEnemyScript1", "BambooEnemy", 12, false, LEFT, 16},
-    {"FireEnemyScript1", "FireEnemy", 18, false, LEFT, 16},
-    {"MudEnemyScript1", "MudEnemy", 12, true, LEFT, 1},
-    {"RockEnemyScript1", "RockEnemy", 11, true, LEFT, 1},
+    {"GhostScript1", "GhostEnemy", 12, true, DOWN, 2, 6},
+    {"PurpleGhostScript1", "PurpleGhostEnemy", 18, true, DOWN, 2, 6},
+    {"DarumaDollScript1", "DarumaDollEnemy", 9.6, false, DOWN, 2, 6},
+    {"BirdEnemyScript1", "BirdEnemy", 18, true, DOWN, 2, 6},
+    {"LongNeckLadyEnemyScript1", "LongNeckLadyEnemy", 12, true, DOWN, 2, 6},
+    {"WallEnemyScript1", "LongNeckLadyEnemy", 12, true, DOWN, 2, 6},
+    {"BoarEnemyScript1", "BoarEnemy", 30, false, DOWN, 2, 6},
+    {"OneEyedGuyScript1", "OneEyedGuyEnemy", 24, false, UP, 2, 6},
+    {"OniScript1", "OniEnemy", 9.6, false, UP, 2, 6},
+    {"RedOniEnemyScript1", "RedOniEnemy", 24, false, UP, 2, 6},
+    {"KappaScript1", "KappaEnemy", 18, false, UP, 2, 2},
+    {"SkeletonScript1", "SkeletonEnemy", 24, false, DOWN, 2, 6},
+    {"LampScript1", "LampEnemy", 12, false, LEFT, 16, 6},
+    {"BambooEnemyScript1", "BambooEnemy", 12, false, LEFT, 16, 4},
+    {"FireEnemyScript1", "FireEnemy", 18, false, LEFT, 16, 4},
+    {"MudEnemyScript1", "MudEnemy", 12, true, LEFT, 1, 6},
+    {"RockEnemyScript1", "RockEnemy", 11, true, LEFT, 1, 6},
 };
 
 TEST(EnemyKinds, WaitForTheIntroAndThenWalkAtTheirOwnPace) {
@@ -46,6 +47,7 @@ TEST(EnemyKinds, WaitForTheIntroAndThenWalkAtTheirOwnPace) {
         EXPECT_EQ(arena.position(), cornerOf(2, 3));
         arena.wait(24);
         EXPECT_NEAR(arena.position().x, 48 + kind.pixelsIn24Frames, 1e-9);
+        EXPECT_EQ(arena.enemy().shadow->y - arena.enemy().sprite->y, kind.shadowBelow);
     }
 }
 
@@ -213,6 +215,19 @@ TEST(LongNeckLady, PeeksAfterThreeTurns) {
     EXPECT_EQ(arena.framesTo(LongNeckLadyEnemy::IS_PEEKING_STATE), 24);
     EXPECT_EQ(arena.framesTo(LongNeckLadyEnemy::IS_PEEKING_END_STATE), 82);
     EXPECT_EQ(arena.framesTo(LongNeckLadyEnemy::IS_WALKING_STATE), 24);
+}
+
+TEST(LongNeckLady, StillHurtsAndCanBeCaughtWhilePeeking) {
+    std::vector markers = pennedIn("LongNeckLadyEnemyScript1");
+    markers.push_back(markerAt("ArcadeBlockScript1", 9, 12));
+    Arena arena{markers};
+    arena.framesTo(LongNeckLadyEnemy::IS_PEEKING_STATE);
+    Block& block = *arena.blockAt(9, 12);
+    block.xPos = arena.position().x;
+    block.yPos = arena.position().y;
+    EXPECT_TRUE(arena.enemy().blockToEnemyCollisionDetection(block));
+    arena.moveHeroTo({4, 5});
+    EXPECT_EQ(arena.framesToHurtHero(), 1);
 }
 
 TEST(LongNeckLady, ChasesTileByTileAndGivesUpWhenTheHeroSlipsPast) {
