@@ -206,8 +206,8 @@ class Dresser:
         if origin is None:
             left, bottom = x, y + height
         else:
-            # The mirrored origin's x serves a picture mirrored left to right, its y one mirrored top to bottom.
-            left, bottom = x - (origin[1] if flip_x else origin[0])[0], y + origin[0][1]
+            # A mirrored marker keeps the box that the editor shows; the reader moves its point to match.
+            left, bottom = x - origin[0][0], y + origin[0][1]
         gid = tile.gid | (tmx.FLIP_X if flip_x else 0)
         return tmx.Thing(left, bottom, width, height, gid, name=name)
 
