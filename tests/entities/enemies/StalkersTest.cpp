@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "entities/bullets/Bullet.h"
 #include "entities/enemies/Arena.h"
 #include "entities/enemies/OniEnemy.h"
@@ -143,6 +145,15 @@ TEST(Skeleton, TurnsBackWhenTheHeroSideIsClosed) {
     Arena arena{{characterAt("SkeletonScript1", 3, 3, RIGHT), wallAt(4, 3), wallAt(3, 4)}};
     arena.wait(1);
     EXPECT_EQ(arena.enemy().DIRECTION, LEFT);
+}
+
+TEST(Skeleton, TurnsAtRandomWhenItTurnedLessThanFiveFramesBefore) {
+    Arena arena{{characterAt("SkeletonScript1", 4, 5, RIGHT), wallAt(5, 5), wallAt(3, 5), wallAt(4, 4), wallAt(4, 6)}};
+    arena.wait(1);
+    EXPECT_EQ(arena.enemy().DIRECTION, LEFT);  // The first turn of a level follows the rule: back, away from the wall.
+    std::set<int> facings;
+    for (int frame = 0; frame < 200; ++frame, arena.wait(1)) facings.insert(arena.enemy().DIRECTION);
+    EXPECT_EQ(facings.size(), 4U);  // The rule alone would only ever turn it back.
 }
 
 }  // namespace

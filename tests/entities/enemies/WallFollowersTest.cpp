@@ -48,6 +48,24 @@ TEST(Mud, DucksUnderABlockPushedAlongItsRow) {
     EXPECT_EQ(arena.framesTo(WalkerEnemy::IS_WALKING_STATE), 24);
 }
 
+TEST(Mud, DucksOnlyUnderABlockThatMovesAgainstItsWay) {
+    struct Case {
+        int column;
+        int facing;
+        bool ducks;
+    };
+    // The hero pushes a block right along row 9, from column 5.
+    for (const Case& test : {Case{13, LEFT, true}, Case{1, LEFT, true}, Case{13, RIGHT, false}}) {
+        Arena arena{{characterAt("MudEnemyScript1", test.column, 9, test.facing), markerAt("ArcadeBlockScript1", 5, 9)},
+                    {4, 9}};
+        arena.wait(1);
+        arena.hold(RIGHT);
+        arena.wait(20);
+        EXPECT_EQ(arena.enemy().isIn(WallFollowerEnemy::IS_HIDING_STATE), test.ducks)
+            << test.column << ' ' << test.facing;
+    }
+}
+
 TEST(Rock, TakesElevenPixelStepsTwiceInEachCycle) {
     Arena arena{{characterAt("RockEnemyScript1", 2, 3, RIGHT)}};
     arena.wait(11);
