@@ -43,6 +43,8 @@ class World:
     two_tile = {8}
     tops = ()  # small things that stand on a long table or desk
     top_rise = 7  # how far above the wall's marker they stand
+    top_pieces = (2, 10, 13, 14)  # the long flat tops of a run of walls
+    tops_mirror = True
     top_odds = 0.0
     horizon = ""
     ground_size = 72
@@ -112,7 +114,8 @@ class World:
             if room.on_board(column, row) or not self.open_floor(dresser, column, row) or row < room.top:
                 continue
             odds = self.flat_odds[0] if room.inside(column, row) else self.flat_odds[1]
-            if self.flats and dresser.choose.chance(odds, "flat", column, row):
+            neighbours = [self.layers["details"].get(column + dx, row + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+            if self.flats and not any(neighbours) and dresser.choose.chance(odds, "flat", column, row):
                 self.layers["details"].put(column, row, dresser.gid(self.flat(dresser, column, row)))
 
     def flat(self, dresser, column, row):
@@ -132,11 +135,15 @@ class World:
                     self.layers["details"].put(column, row, dresser.gid(name))
 
     def wall_tops(self, dresser):
+        """Small things on the walls, spaced so that no two stand side by side."""
+        placed = set()
         for column, row in dresser.room.tiles():
-            if self.tops and dresser.wall_number(column, row) in (2, 10, 13, 14) and \
+            if self.tops and dresser.wall_number(column, row) in self.top_pieces and \
+                    not placed & {(column - 1, row), (column - 2, row)} and \
                     dresser.choose.chance(self.top_odds, "top", column, row):
+                placed.add((column, row))
                 name = dresser.choose.pick(self.tops, "top kind", column, row)
-                flip = dresser.choose.chance(0.5, "top mirrored", column, row)
+                flip = self.tops_mirror and dresser.choose.chance(0.5, "top mirrored", column, row)
                 self.layers["props"].things.append(
                     dresser.thing(name, column * T, row * T - self.top_rise, flip_x=flip))
 
@@ -259,7 +266,7 @@ class Park(World):
             self.loop(dresser, "paths", 1, "BackgroundParkTile3", "BackgroundParkTile4", "BackgroundParkTile5")
         # Tulip beds along the top of the ring, where the eye first lands.
         for column in range(room.left, room.right + 1):
-            if self.open_floor(dresser, column, room.top) and dresser.choose.chance(0.35, "tulips", column):
+            if (column, room.top) not in self.taken | self.wet and dresser.choose.chance(0.35, "tulips", column):
                 self.layers["paths"].put(column, room.top, dresser.gid("BackgroundGrassTile7"))
         # Leaves hang into the top corners of the view, over the band where nobody walks.
         if room.closed and not self.creatures_outside(dresser):
@@ -290,7 +297,10 @@ class Office(World):
     flat_odds = (0.05, 0.08)
 
     def alternative(self, number, choose, column, row):
-        if number in (2, 4) and choose.chance(0.3, "alternative", column, row):
+        # Never two side by side: a computer or laptop gives way to one drawn just before it in its run.
+        before = (column - 1, row) if number == 2 else (column, row - 1)
+        if number in (2, 4) and choose.chance(0.3, "alternative", column, row) and \
+                not choose.chance(0.3, "alternative", *before):
             return {2: 18, 4: 20}[number]
         return number
 
@@ -317,6 +327,10 @@ class Beach(World):
     lone = [(17, 4), (18, 2), (19, 2), (16, 2), (9, 1)]
     ends = [(18, 2), (19, 1), (16, 1)]
     end_odds = 0.35
+    tops = ["FlagDecorationScript1"]  # flags fly from the castles' towers and battlements
+    top_pieces = (2, 13, 17)
+    top_rise = 23
+    tops_mirror = False
     top_odds = 0.2
     horizon = "Background4Tile1"
     ground_pieces = ["Background4Tile1"]
@@ -327,6 +341,7 @@ class Beach(World):
     flats = [("BackgroundShell1", 2), ("BackgroundShell2", 2), ("BackgroundShell3", 2), ("BackgroundShell4", 2),
              ("Background5Element4", 2), ("Background1Element10", 2), ("Background1Element9", 1),
              ("Background1Element12", 1)]
+    flat_odds = (0.1, 0.16)
 
     SHORE_ROW = 2  # the room's top wall stands on the waterline
 
@@ -335,13 +350,6 @@ class Beach(World):
 
     def lowest_sky_row(self):
         return self.SHORE_ROW + 1
-
-    def wall_tops(self, dresser):
-        # Flags fly from the castles' towers and battlements.
-        for column, row in dresser.room.tiles():
-            if dresser.wall_number(column, row) in (2, 13, 17) and \
-                    dresser.choose.chance(self.top_odds, "top", column, row):
-                self.layers["props"].things.append(dresser.thing("FlagDecorationScript1", column * T, row * T - 23))
 
     def scenery(self, dresser):
         room = dresser.room
