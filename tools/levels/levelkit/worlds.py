@@ -273,10 +273,26 @@ class Park(World):
             for column in (0, room.width - 2):
                 if dresser.choose.chance(0.7, "leaves", column):
                     self.layers["props"].things.append(dresser.thing("LeavesDecorationScript", column * T, 0))
+        self.fountain(dresser)
         # A fence along the bottom of the map.
         for column in self.far_columns():
             if not (0 <= column < room.width) or (column, room.height - 2) not in self.taken:
                 self.far("distance", column, room.height - 2, dresser, "BackgroundOuterTile1")
+
+
+    def fountain(self, dresser):
+        """A fountain in the middle of the band below the room, when nobody can walk there."""
+        room = dresser.room
+        spots = set(self.solid_spots(dresser))
+        column, row = room.width // 2 - 1, room.bottom + 2
+        tiles = [(column + dx, row + dy) for dx in (0, 1) for dy in (0, 1)]
+        if not all(tile in spots for tile in tiles) or not dresser.choose.chance(0.6, "fountain"):
+            return
+        props = self.layers["props"].things
+        for (x, y), name in zip(tiles, ("FountainTileScript1", "FountainTileScript2") * 2):
+            props.append(dresser.thing(name, x * T, y * T, flip_x=x > column))
+        props.append(dresser.thing("FountainDecorationScript1", (column + 1) * T, (row + 1) * T))
+        self.taken.update(tiles + [(column + dx, row) for dx in (-1, 2)])
 
 
 class Office(World):
