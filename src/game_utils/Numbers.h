@@ -23,6 +23,11 @@ inline int ceilToInt(double value) {
     return toInt(std::ceil(value));
 }
 
+/// Half a length in whole pixels, cut toward zero: a picture placed on it keeps its pixels sharp.
+constexpr int halfOf(int length) {
+    return length / 2;
+}
+
 /// The nearest whole number. Halves go up, also below zero: -2.5 gives -2.
 inline int roundHalfUp(double value) {
     return floorToInt(value + 0.5);

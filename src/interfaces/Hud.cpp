@@ -68,7 +68,7 @@ void Hud::placePanels() {
     const int middle = Utils::WIDTH / 2;
     slotPanel.setPosition(kSlotX, top);
     livesPanel.setPosition(kLivesX, top);
-    bossLivesPanel.setPosition((Utils::WIDTH - BossLivesPanel::WIDTH) / 2, kBossLivesY);
+    bossLivesPanel.setPosition(halfOf(Utils::WIDTH - BossLivesPanel::WIDTH), kBossLivesY);
     digit0.setPosition(middle - kCounterHalfWidth, top);
     digit1.setPosition(digit0.x + kDigitDistance, top);
     tutorialSprite.setPosition(middle, toInt(Utils::HEIGHT * kSwipeHintHeight));

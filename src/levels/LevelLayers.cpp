@@ -40,8 +40,8 @@ void LevelLayers::sortWorldDisplayObjects() {
     const std::span<platform::DisplayObject*> children = Utils::world->children();
     frontToBack_.clear();
     frontToBack_.reserve(children.size());
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        platform::DisplayObject& picture = **child;
+    for (std::size_t i = children.size(); i-- > 0;) {
+        platform::DisplayObject& picture = *children[i];
         if (!picture.visible) continue;
         const Group group = groupOf(picture.name);
         const auto place = static_cast<int>(frontToBack_.size());

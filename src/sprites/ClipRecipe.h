@@ -73,7 +73,7 @@ GameSprite& addGroup(GameSprite& parent);
 void setFrameSeconds(GameMovieClip& clip, const FrameSeconds& seconds);
 
 /// One clip of a sprite. The rows of a kind are its children, in order.
-struct ClipRow {
+struct ClipRow {  // NOLINT(clang-analyzer-optin.performance.Padding): a row reads in this order, and there are few.
     static constexpr int kOtherVariants = -1;
 
     SpriteKind kind;

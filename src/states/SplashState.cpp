@@ -75,8 +75,8 @@ void SplashState::layOut() {
                           toInt(roundHalfUp(Utils::HEIGHT * kTitleShare) + margin * kTitleMarginShare));
     container.addChild(gameTitle);
 
-    playPanel.pivotY = playPanel.HEIGHT / 2;
-    playPanel.setPosition(Utils::WIDTH / 2, toInt(Utils::HEIGHT * kPromptShare));
+    playPanel.pivotY = halfOf(playPanel.HEIGHT);
+    playPanel.setPosition(halfOf(Utils::WIDTH), toInt(Utils::HEIGHT * kPromptShare));
     container.addChild(playPanel);
 
     settingsButton.setPosition(toInt(Utils::WIDTH - settingsButton.width()), toInt(margin));

@@ -7,7 +7,7 @@
 #include "states/fading/FadeState.h"
 
 /// One way out of a screen.
-struct Transition {
+struct Transition {  // NOLINT(clang-analyzer-optin.performance.Padding): a row reads in this order, and there are few.
     ScreenKind from;
     int choice;
     bool stopsMusic;

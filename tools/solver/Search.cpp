@@ -26,7 +26,8 @@ struct Cost {
     int steps = 0;
     int effort = 0;
 
-    auto operator<=>(const Cost&) const = default;
+    // clang-tidy 14 takes the 0 that the result is compared with for a pointer.
+    auto operator<=>(const Cost&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// A rough measure of the walk from the end of one push to the start of the next.
@@ -90,12 +91,13 @@ private:
         Cost cost;
         int node;
 
-        auto operator<=>(const Entry&) const = default;
+        auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     void expand(int index) {
         const Node& node = nodes_[index];
-        for (std::uint8_t direction = 0; direction < kDirections.size(); ++direction) {
+        for (std::size_t way = 0; way < kDirections.size(); ++way) {
+            const auto direction = static_cast<std::uint8_t>(way);
             const Tile back = Tile{} - kDirections[direction].step;
             for (const Tile hero : node.reach& node.layout.occupied.shifted(back)) push({index, hero, direction});
         }

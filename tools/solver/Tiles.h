@@ -17,7 +17,8 @@ struct Tile {
     constexpr Tile operator+(Tile other) const { return {column + other.column, row + other.row}; }
     constexpr Tile operator-(Tile other) const { return {column - other.column, row - other.row}; }
     constexpr bool isOnBoard() const { return LevelData::isOnBoard(column, row); }
-    auto operator<=>(const Tile&) const = default;
+    // clang-tidy 14 takes the 0 that the result is compared with for a pointer.
+    auto operator<=>(const Tile&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// A way to walk or push, with its letter in a list of moves.

@@ -40,7 +40,7 @@ bool process(const std::string& path, solver::Mode mode) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::vector<std::string> paths;
     bool checkOnly = false;
     CLI::App app(kDescription);
@@ -53,4 +53,7 @@ int main(int argc, char** argv) {
         allGood = process(path, checkOnly ? solver::Mode::kCheck : solver::Mode::kRefresh) && allGood;
     }
     return allGood ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {  // Such as a folder of maps that cannot be read.
+    std::cerr << "solver: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -99,7 +99,7 @@ EnemiesManager::~EnemiesManager() = default;
 
 template <typename Visit>
 void EnemiesManager::forEachEnemy(Visit visit) const {
-    for (std::size_t i = 0; i < enemies.size(); ++i) {
+    for (std::size_t i = 0; i < enemies.size(); ++i) {  // NOLINT(modernize-loop-convert): a visit may add enemies.
         if (enemies[i]) visit(*enemies[i]);
     }
 }
@@ -192,7 +192,7 @@ void EnemiesManager::updateHurryUpTimer() {
 
 void EnemiesManager::updateEnemies() {
     // By index: a daruma doll that splits adds to the list, and its halves move in this same frame.
-    for (std::size_t i = 0; i < enemies.size(); ++i) {
+    for (std::size_t i = 0; i < enemies.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (!enemies[i] || !enemies[i]->active) continue;
         enemies[i]->update();
         if (enemies[i]->dead) enemies[i].reset();

@@ -48,7 +48,8 @@ ChickenNPC::ChickenNPC(Level& owner, double x, double y, int direction, int talk
 }
 
 void ChickenNPC::update() {
-    Entity::update();
+    // Not a villager's update: a chicken idles and walks its own way.
+    Entity::update();  // NOLINT(bugprone-parent-virtual-call)
     watchHero();
     if (stateMachine.is(IS_STANDING_STATE)) {
         stand();

@@ -133,7 +133,7 @@ void ParticlesManager::pointsParticles(double x, double y, int amount) {
 
 void ParticlesManager::pushGlyphRow(double x, double y, std::string_view text, SpriteKind glyphs) {
     double pen = x;
-    for (const char glyph : text) pen -= glyphWidth(glyph) / 2;
+    for (const char glyph : text) pen -= halfOf(glyphWidth(glyph));
     const int landingLine = toInt(y) - kGlyphHop;
     const int rowWait = kGlyphRest + 3 * static_cast<int>(text.size());
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game_utils/Numbers.h"
 #include "interfaces/HudPictures.h"
 #include "platform/display/RenderTexture.h"
 
@@ -17,8 +18,8 @@ BalloonTextButton::BalloonTextButton(std::string_view label, int buttonWidth, in
       HEIGHT(std::max(buttonHeight, 2 * kCorner)),
       buy_text(label, GameText::TYPE_SMALL_DARK) {
     setStates(composeLook("textButton2UpPart", "whiteQuad"), composeLook("textButton2DownPart", "greyQuad"));
-    buy_text.setPivot(buy_text.WIDTH / 2, buy_text.HEIGHT / 2);
-    buy_text.setPosition(WIDTH / 2, HEIGHT / 2);
+    buy_text.setPivot(halfOf(buy_text.WIDTH), halfOf(buy_text.HEIGHT));
+    buy_text.setPosition(halfOf(WIDTH), halfOf(HEIGHT));
     buy_text.touchable = false;
     addChild(buy_text);
 }

@@ -1,5 +1,6 @@
 #include "interfaces/dialogs/CaptionDialog.h"
 
+#include "game_utils/Numbers.h"
 #include "interfaces/dialogs/balloons/CaptionBalloon.h"
 
 CaptionDialog::CaptionDialog(Script script)
@@ -7,5 +8,5 @@ CaptionDialog::CaptionDialog(Script script)
 
 CaptionDialog::CaptionDialog(Script script, const DialogStyle& style) : Dialog(std::move(script), style) {
     setBalloon(std::make_unique<CaptionBalloon>(WIDTH, HEIGHT));
-    setPivot(WIDTH / 2, HEIGHT / 2);
+    setPivot(halfOf(WIDTH), halfOf(HEIGHT));
 }

@@ -13,7 +13,7 @@ constexpr int kScreenMargin = 8;
 
 CharacterDialog::CharacterDialog(Script script) : Dialog(std::move(script), DialogStyle{}) {
     setBalloon(std::make_unique<CharacterBalloon>(WIDTH, HEIGHT));
-    setPivot(WIDTH / 2, HEIGHT);
+    setPivot(halfOf(WIDTH), HEIGHT);
 }
 
 void CharacterDialog::placeAt(int screenX, int screenY) {

@@ -94,7 +94,7 @@ void Dialog::centreButtonWords() {
     }
     int total = -DialogStyle::button_spacing;
     for (const Token* button : buttons) total += button->WIDTH + DialogStyle::button_spacing;
-    for (Token* button : buttons) button->x += (WIDTH - 2 * DialogStyle::margin_x - total) / 2;
+    for (Token* button : buttons) button->x += halfOf(WIDTH - 2 * DialogStyle::margin_x - total);
 }
 
 void Dialog::setBalloon(std::unique_ptr<Balloon> frame) {

@@ -79,7 +79,7 @@ Dialog& DialogsManager::openOver(const Entity& speaker, Dialog::Script script, D
 
 void DialogsManager::update() {
     // By index, as the end of one dialog may open the next.
-    for (size_t i = 0; i < dialogs.size(); ++i) {
+    for (size_t i = 0; i < dialogs.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (!dialogs[i]) continue;
         if (!dialogs[i]->dead) dialogs[i]->update();
         if (dialogs[i]->dead) dialogs[i].reset();

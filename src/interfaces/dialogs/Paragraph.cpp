@@ -69,7 +69,7 @@ void Paragraph::attach(platform::DisplayObject& object) {
     if (attachment_) return;
     attachment_ = object;
     object.pivotX = toInt(object.width() * 0.5);
-    object.setPosition(WIDTH / 2, Utils::EnableFontStrings ? HEIGHT : token_advance_y + DialogStyle::line_height);
+    object.setPosition(halfOf(WIDTH), Utils::EnableFontStrings ? HEIGHT : token_advance_y + DialogStyle::line_height);
 }
 
 void Paragraph::startRendering() {

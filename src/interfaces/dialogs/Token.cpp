@@ -33,7 +33,7 @@ platform::Texture printOnWhite(const platform::Texture& letters) {
     platform::RenderTexture sheet(toInt(letters.width) + kDevicePadding, toInt(letters.height) + kDevicePadding);
     const platform::Texture& white = hudPicture("whiteQuad");
     sheet.draw(white, 0, 0, sheet.texture().width / white.width, sheet.texture().height / white.height);
-    sheet.draw(letters, kDevicePadding / 2, kDevicePadding / 2);
+    sheet.draw(letters, halfOf(kDevicePadding), halfOf(kDevicePadding));
     sheet.makeSmooth();
     return sheet.texture();
 }

@@ -17,7 +17,7 @@ constexpr double kVeilAlpha = 0.25;
 
 BandPopUpPanel::BandPopUpPanel(double bandHeight) : horPanel(bandHeight) {
     setScale(Utils::GFX_SCALE);
-    horPanel.setPosition(Utils::WIDTH / 2, Utils::HEIGHT / 2);
+    horPanel.setPosition(halfOf(Utils::WIDTH), halfOf(Utils::HEIGHT));
     addChild(backgroundQuad);
     addChild(horPanel);
 }

@@ -57,8 +57,8 @@ CreditsPanel::CreditsPanel(int bandWidth, int bandHeight)
     mask = platform::Rect{0, 1, static_cast<double>(WIDTH), HEIGHT - 1.0};
     for (const Line& line : kLines) {
         GameText& text = textContainer.adoptChild(makeText(line));
-        text.pivotX = text.WIDTH / 2;
-        text.setPosition(WIDTH / 2, line.y);
+        text.pivotX = halfOf(text.WIDTH);
+        text.setPosition(halfOf(WIDTH), line.y);
     }
     textContainer.y = yPos;
     addChild(textContainer);

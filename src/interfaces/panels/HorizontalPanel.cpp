@@ -21,7 +21,7 @@ HorizontalPanel::HorizontalPanel(double bandHeight) : HEIGHT(toInt(bandHeight)) 
     for (int i = 0; i < tiles; ++i) {
         for (const int side : {-1, 1}) {
             platform::Image& hem = addPiece("pausePanelPart1");
-            hem.setPosition(kHemTileWidth * i - kHemTileWidth * tiles / 2, side * (HEIGHT / 2));
+            hem.setPosition(kHemTileWidth * i - halfOf(kHemTileWidth * tiles), side * halfOf(HEIGHT));
             hem.scaleY = -side;
         }
     }

@@ -28,7 +28,9 @@ LivesPanel::LivesPanel() : lives_(livesLeft()) {
     const int count = std::min(ceilToInt(Utils::Variable(GameSlot::VARIABLE_PLAYER_MAX_LIVES) * 0.5), kMaxHearts);
     for (int i = 0; i < count; ++i) {
         GameSprite& heart = adoptChild(makeSprite(SpriteKind::HeartHudSprite));
-        heart.setPosition(i % 2 * kColumnWidth, i / 2 * kRowHeight);
+        const int column = i % 2;  // Two to a row.
+        const int row = i / 2;
+        heart.setPosition(column * kColumnWidth, row * kRowHeight);
         hearts.push_back(&heart);
     }
     setLivesAmount();

@@ -32,7 +32,7 @@ void MessageBanner::show(const Timing& timing) {
     IS_MESSAGE_EXITING = false;
     blinkCounter_ = 0;
     t_start = t_tick = 0;
-    setPosition(Utils::WIDTH / 2, drop_);
+    setPosition(halfOf(Utils::WIDTH), drop_);
     setAlpha(1);
     visible = timing.delay < 1;
 }

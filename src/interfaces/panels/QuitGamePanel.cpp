@@ -22,7 +22,8 @@ QuitGamePanel::QuitGamePanel()
     auto& question = horPanel.emplaceChild<platform::Image>(hudPicture("quit_text_en"));
     question.touchable = false;
     pivotOnCentre(question);
-    question.y = -Utils::HEIGHT / 4 + kQuestionDepth;
+    const int quarter = Utils::HEIGHT / 4;
+    question.y = kQuestionDepth - quarter;
     horPanel.addChildAt(question, horPanel.getChildIndex(noButton));
 
     centreOn(noButton, -Utils::WIDTH / 4);

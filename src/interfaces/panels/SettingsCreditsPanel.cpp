@@ -31,7 +31,7 @@ SettingsCreditsPanel::SettingsCreditsPanel()
       musicOffButton("musicOffButton", "musicOffButton", [this] { setMusic(true); }),
       soundOnButton("soundOnButton", "soundOnButton", [this] { setSound(false); }),
       soundOffButton("soundOffButton", "soundOffButton", [this] { setSound(true); }) {
-    bluePanel.setPosition(Utils::WIDTH / 2, toInt((Utils::HEIGHT + Utils::TOP_SCREEN_MARGIN) * kBandCentreShare));
+    bluePanel.setPosition(halfOf(Utils::WIDTH), toInt((Utils::HEIGHT + Utils::TOP_SCREEN_MARGIN) * kBandCentreShare));
     creditsPanel.y = toInt(bluePanel.y - bandHeight() * 0.5) + kHem;
     addChild(bluePanel);
     addChild(creditsPanel);

@@ -28,7 +28,7 @@ TapToPlayPanel::TapToPlayPanel()
     : HEIGHT(std::max(toInt(Utils::HEIGHT * kHeightShare), kLeastHeight)), prompt(hudPicture("insert_coin")) {
     touchable = false;
     pivotOnCentre(prompt);
-    prompt.y = HEIGHT / 2 - 1;
+    prompt.y = halfOf(HEIGHT) - 1;
     addChild(prompt);
 }
 

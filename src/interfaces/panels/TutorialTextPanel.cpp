@@ -20,8 +20,8 @@ void TutorialTextPanel::setTutorialText(int index) {
     const std::string& lesson = StringsManager::GetString("tutorial_" + std::to_string(index - 1));
     GameTextArea& area = text_.emplace(lesson, GameTextArea::TYPE_SMALL, WIDTH - kSideRoom, HEIGHT, true);
     const int textHeight = area.line_height * (area.LINES_AMOUNT + 1);
-    area.pivotX = area.WIDTH / 2;
-    area.setPosition(Utils::WIDTH / 2 + kShiftRight, (HEIGHT - textHeight) / 2);
+    area.pivotX = halfOf(area.WIDTH);
+    area.setPosition(halfOf(Utils::WIDTH) + kShiftRight, halfOf(HEIGHT - textHeight));
     area.setAlpha(0);
     addChild(area);
     fadeCounter_ = 0;

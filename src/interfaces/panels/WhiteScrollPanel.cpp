@@ -13,5 +13,6 @@ WhiteScrollPanel::WhiteScrollPanel() : tiles_("background_panel_1") {
 
 void WhiteScrollPanel::update() {
     frames_ = (frames_ + 1) % (kPatternWidth * kFramesPerPixel);
-    tiles_.x = -(frames_ / kFramesPerPixel);
+    const int pixels = frames_ / kFramesPerPixel;  // The cloth moves in whole pixels.
+    tiles_.x = -pixels;
 }

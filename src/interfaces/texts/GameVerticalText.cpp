@@ -1,5 +1,7 @@
 #include "interfaces/texts/GameVerticalText.h"
 
+#include "game_utils/Numbers.h"
+
 namespace {
 
 constexpr int kGlyphHeight = 15;
@@ -17,7 +19,7 @@ void GameVerticalText::updateText(std::string_view text) {
         if (code == ' ') {
             pen += metrics.spaceWidth();
         } else if (platform::Image* glyph = addGlyph(*this, code, 0, pen)) {
-            glyph->pivotX = getCharWidth(code, type) / 2;
+            glyph->pivotX = halfOf(getCharWidth(code, type));
             pen += kGlyphHeight + metrics.pitch;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game_utils/Numbers.h"
 #include "interfaces/HudPictures.h"
 
 namespace {
@@ -39,7 +40,7 @@ MenuBackgroundSplash::MenuBackgroundSplash()
                 {0, 0, Utils::WIDTH + 1.0, static_cast<double>(Utils::HEIGHT)});
 
     pivotOnCentre(landscape_);
-    landscape_.setPosition(Utils::WIDTH / 2, Utils::HEIGHT / 2);
+    landscape_.setPosition(halfOf(Utils::WIDTH), halfOf(Utils::HEIGHT));
     const platform::Texture& cloudBank = hudPicture("splash_bg_clouds");
     for (const double left : {0.0, cloudBank.width}) {
         clouds.emplaceChild<platform::Image>(cloudBank).setPosition(left, kCloudsY);

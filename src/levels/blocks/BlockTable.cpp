@@ -39,7 +39,7 @@ static_assert(std::ranges::is_sorted(kIdRanges, {}, &IdRange::firstId));
 
 enum class Family { Pushable, Breakable, Fixed, MirrorableFixed };
 
-struct KindRow {
+struct KindRow {  // NOLINT(clang-analyzer-optin.performance.Padding): a row reads in this order, and there are few.
     BlockKind kind;
     std::string_view name;
     Family family;

@@ -128,7 +128,8 @@ void BlocksManager::blocksToEnemiesCollisionDetection() {
     const auto& enemies = level.enemiesManager->enemies;
     forEachBlock([&](Block& block) {
         if (!block.allowBlockToEntitiesCollisionDetection()) return;
-        for (std::size_t i = 0; i < enemies.size(); ++i) {
+        // By index, as every walk over the enemies, in case a hit adds one.
+        for (std::size_t i = 0; i < enemies.size(); ++i) {  // NOLINT(modernize-loop-convert)
             Enemy* enemy = enemies[i].get();
             if (enemy && enemy->blockToEnemyCollisionDetection(block)) enemy->blockToEnemyCollision(block);
         }

@@ -71,7 +71,7 @@ private:
     /// By index, because a visit may add blocks.
     template <typename Visitor>
     void forEachBlock(Visitor visit) {
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
+        for (std::size_t i = 0; i < blocks.size(); ++i) {  // NOLINT(modernize-loop-convert)
             if (blocks[i]) visit(*blocks[i]);
         }
     }

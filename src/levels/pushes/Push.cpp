@@ -42,8 +42,9 @@ void Push::advance() {
     std::optional<EndCode> end;
     if (blocks.empty()) end = kBlocked;
 
-    // Every block looks ahead, not only the foremost: two-tile blocks can leave gaps in a line.
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
+    // Every block looks ahead, not only the foremost: two-tile blocks can leave gaps in a line. By index, because
+    // looking ahead takes in the blocks met.
+    for (std::size_t i = 0; i < blocks.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Block& block = *blocks[i];
         block.updatePush();
         end = std::max(end, lookAhead(block));

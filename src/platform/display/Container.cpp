@@ -49,8 +49,8 @@ Rect Container::boundsUnder(const Matrix& matrix) const {
 }
 
 DisplayObject* Container::hitTestContent(Point local) {
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (DisplayObject* hit = (*child)->hitTest(local)) return hit;
+    for (std::size_t i = children_.size(); i-- > 0;) {  // The frontmost first.
+        if (DisplayObject* hit = children_[i]->hitTest(local)) return hit;
     }
     return nullptr;
 }

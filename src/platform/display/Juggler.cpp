@@ -24,7 +24,8 @@ void Juggler::add(Animatable& member) {
 
 void Juggler::advanceTime(double seconds) {
     closeGaps();
-    for (std::size_t i = 0, count = members_.size(); i < count; ++i) {
+    // By index: members added meanwhile start at the next advance, and those leaving leave a gap.
+    for (std::size_t i = 0, count = members_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (Animatable* member = members_[i]) member->advanceTime(seconds);
     }
 }

@@ -34,7 +34,8 @@ TextureAtlas::TextureAtlas(const std::string& imagePath, const std::string& desc
     }
     for (auto& [name, texture] : frames) {
         if (!liesWithin(texture.region, *bitmap)) {
-            throw std::runtime_error(path_ + ": \"" + name + "\" lies outside " + imagePath);
+            throw std::runtime_error(
+                std::string(path_).append(": \"").append(name).append("\" lies outside ").append(imagePath));
         }
         names_.push_back(name);
         textures_.push_back(std::move(texture));

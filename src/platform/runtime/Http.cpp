@@ -97,7 +97,7 @@ public:
         result_ = work->task.get_future();
         // An SDL thread, so that SDL frees what the decoder left in the thread's error slot when it ends.
         if (SDL_Thread* thread = SDL_CreateThread(&Decoding::run, "decoding", work.get())) {
-            work.release();
+            static_cast<void>(work.release());  // The thread frees it.
             SDL_DetachThread(thread);
         } else {
             work->task(work->bytes);

@@ -85,7 +85,7 @@ void Storage::setAside(const std::string& name, const std::string& reason) {
         const std::string aside = path + ".unreadable-" + std::to_string(copy);
         if (!isAbsent(aside)) continue;
         if (std::rename(path.c_str(), aside.c_str()) != 0) break;
-        logLine(problem + ", and keeping it as " + aside);
+        logLine(std::string(problem).append(", and keeping it as ").append(aside));
         return;
     }
     untouchable_.insert(name);

@@ -13,7 +13,7 @@ constexpr int kArrowOverlap = 2;  // The arrow opens the frame's edge.
 CharacterBalloon::CharacterBalloon(int fullWidth, int fullHeight)
     : Balloon(fullWidth, fullHeight, 1), arrow_(hudPicture("dialog_arrow")) {
     arrow_.pivotX = kArrowTipX;
-    arrow_.setPosition(WIDTH / 2, HEIGHT - kArrowOverlap);
+    arrow_.setPosition(halfOf(WIDTH), HEIGHT - kArrowOverlap);
     addChild(arrow_);
 }
 

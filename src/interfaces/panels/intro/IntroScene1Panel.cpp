@@ -87,7 +87,7 @@ void IntroScene1Panel::addSky() {
 void IntroScene1Panel::addLandscape() {
     for (platform::Image* image : {&skyscrapers, &bushes, &hill, &hero, &hero1}) {
         image->pivotX = toInt(image->width() * 0.5);
-        image->x = Utils::WIDTH / 2;
+        image->x = halfOf(Utils::WIDTH);
         addChild(*image);
     }
     hero1.visible = false;
@@ -100,7 +100,7 @@ void IntroScene1Panel::addRays() {
     lower.setScale(-1);
     lower.setPosition(2 * kRaysCentre.x, 2 * kRaysCentre.y);
     raysContainer.setPivot(kRaysCentre.x, kRaysCentre.y);
-    raysContainer.setPosition(Utils::WIDTH / 2, Utils::HEIGHT / 2);
+    raysContainer.setPosition(halfOf(Utils::WIDTH), halfOf(Utils::HEIGHT));
     raysContainer.visible = false;
     addChildAt(raysContainer, getChildIndex(hero));
 }
