@@ -103,20 +103,26 @@ class DressingKeepsTheGame(unittest.TestCase):
         self.assertTrue(water.get(4, 5) & tmx.FLIP_X and not water.get(3, 5) & tmx.FLIP_X)
 
     def test_solid_scenery_keeps_out_of_a_creatures_way(self):
-        solid = ("TreeBlock", "Umbrella", "Cane", "Rock", "City", "OfficeBlock", "Chair", "Candle", "Bush", "Castle")
+        solid = ("TreeBlock", "Umbrella", "Cane", "Rock", "City", "OfficeBlock", "Chair", "Candle", "Bush", "Castle",
+                 "Fountain")
 
-        def solid_in_map(level):
-            return [(thing.x, thing.y) for thing in level.layer("props").things
+        def solid_rows(level):
+            """The rows of the map that solid scenery was put on."""
+            return {int(thing.y // tmx.TILE) - 1 for thing in level.layer("props").things
                     if NAMES[thing.gid & tmx.ID_MASK].startswith(solid) and
-                    -tmx.TILE <= thing.x <= level.width * tmx.TILE and 0 <= thing.y <= (level.height + 1) * tmx.TILE]
+                    0 <= thing.x < level.width * tmx.TILE and 0 < thing.y <= level.height * tmx.TILE}
 
+        skeleton, kappa = (tmx.marker_tiles()[name].gid for name in ("SkeletonScript1", "KappaScript1"))
         for world in range(1, 5):
-            inside = drawn(world, ["#.............#", "#......@......#"])
-            outside = drawn(world, ["#.............#", "#......@......#"], "legend S SkeletonScript1 left\n")
-            outside.layer("creatures").put(7, 17, tmx.marker_tiles()["SkeletonScript1"].gid)
             with self.subTest(world=world):
-                self.assertTrue(solid_in_map(dressed(inside, world)), "the band is dressed when nobody can reach it")
-                self.assertEqual(solid_in_map(dressed(outside, world)), [])
+                alone = drawn(world, ["#.............#", "#......@......#"])
+                self.assertTrue(solid_rows(dressed(alone, world)) & {17, 18}, "nobody can reach the band")
+                below = copy.deepcopy(alone)
+                below.layer("creatures").put(7, 17, skeleton)
+                self.assertTrue(solid_rows(dressed(below, world)).isdisjoint({16, 17, 18}))
+                shooting = copy.deepcopy(alone)
+                shooting.layer("creatures").put(7, 4, kappa)
+                self.assertEqual(solid_rows(dressed(shooting, world)), set(), "shots fly beyond the lanes")
 
 
 class TheCommand(unittest.TestCase):

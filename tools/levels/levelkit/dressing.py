@@ -18,6 +18,9 @@ BEFORE = ("horizon", "ground", "distance", "paths", "board", "water and ice", "d
 AFTER = ("props",)
 DRESSING = BEFORE + AFTER
 
+SOLID = re.compile(r"BlockScript|^TreeBlock|^FountainTileScript")  # markers that stand as walls
+SHOOTERS = ("KappaScript", "RedOniEnemyScript")
+
 HORIZON = (-1920, -1920, 4200, 4200)  # far beyond every view, so that no void ever shows
 BOARD = (92, 116, 176, 224)
 
@@ -108,6 +111,41 @@ class Dresser:
             if layer_of(self.names.get(thing.gid & tmx.ID_MASK, thing.kind)) == "creatures":
                 found.append((int(thing.x // tmx.TILE), int((thing.y - 1) // tmx.TILE)))
         return found
+
+    def creature_classes(self):
+        names = [self.class_at(self.cells("creatures"), column, row) for column, row in self.creatures()]
+        named = self.level.layer("named")
+        names += [self.names.get(thing.gid & tmx.ID_MASK, thing.kind)
+                  for thing in (named.things if isinstance(named, tmx.Objects) else [])]
+        return [name for name in names if name]
+
+    def shooters(self):
+        """Whether a creature shoots: its shots fly past its lanes and burst on any wall they meet."""
+        return any(name.startswith(SHOOTERS) for name in self.creature_classes())
+
+    def roamed(self):
+        """The tiles that creatures can walk to, and the hero too where the room's walls have gaps.
+
+        Creatures find their way by the tiles alone, so the room's walls hold only the hero; what stops a creature is
+        a wall marker or a wall area. Pushed blocks never leave the board, and water counts as open floor."""
+        scenery = self.cells("scenery")
+        walls = {tile for tile, value in marked(scenery) if SOLID.search(self.names.get(value & tmx.ID_MASK, ""))}
+        walls |= {(column, row + 1) for column, row in walls if self.wall_number(column, row) in self.world.two_tile}
+        walls |= self.area_tiles("CollisionArea")
+        starts = list(self.creatures())
+        if not self.room.closed:
+            hero = self.tiles["HeroScript"].gid
+            starts += [tile for tile, value in marked(self.cells("pieces")) if value & tmx.ID_MASK == hero]
+        reached, queue = set(), [tile for tile in starts if tile not in walls]
+        while queue:
+            column, row = queue.pop()
+            if (column, row) in reached or (column, row) in walls:
+                continue
+            if not (0 <= column < self.level.width and 0 <= row < self.level.height):
+                continue
+            reached.add((column, row))
+            queue += [(column + 1, row), (column - 1, row), (column, row + 1), (column, row - 1)]
+        return reached
 
     def area_tiles(self, class_name):
         gid = self.tiles[class_name].gid

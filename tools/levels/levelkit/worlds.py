@@ -77,6 +77,7 @@ class World:
         layers["board"].things.append(dresser.thing(board, 92, 116, 176, 224))
         layers["water and ice"] = dresser.pools()
         self.taken = dresser.occupied()
+        self.roamed = dresser.roamed()
         self.wet = dresser.area_tiles("WaterCollisionArea") | dresser.area_tiles("IceCollisionArea")
         self.scenery(dresser)
         self.scatter(dresser)
@@ -148,26 +149,28 @@ class World:
                     dresser.thing(name, column * T, row * T - self.top_rise, flip_x=flip))
 
     def solid_spots(self, dresser):
-        """Tiles for solid scenery, where neither the hero nor any creature can ever come.
+        """Tiles for solid scenery, where neither the hero nor any creature can ever come, nor be turned by it.
 
         Two tiles or more beyond the map nothing walks: a creature is gone once it has left the camera's outer
-        area, which lies inside the map. Inside the map, the band two tiles or more outside the room is safe only
-        when the room is closed and every creature starts inside it."""
+        area, which lies inside the map. Inside it, only the band two tiles or more outside the room is dressed,
+        away from every tile that a creature can reach, and not at all where a creature shoots."""
         room = dresser.room
         spots = []
         for row in range(-5, room.height + 5):
             for column in range(-5, room.width + 5):
                 if not (-1 <= column <= room.width and -1 <= row <= room.height):
                     spots.append((column, row))
-        if room.closed and not self.creatures_outside(dresser):
-            corners = {(0, 0), (room.width - 1, room.height - 1)}
-            spots += [(column, row) for column, row in room.tiles()
-                      if room.band(column, row) and (column, row) not in self.taken and (column, row) not in corners]
+        if dresser.shooters():
+            return spots
+        near = {(column + dx, row + dy) for column, row in self.roamed for dx in (-1, 0, 1) for dy in (-1, 0, 1)}
+        corners = {(0, 0), (room.width - 1, room.height - 1)}
+        spots += [tile for tile in room.tiles()
+                  if room.band(*tile) and tile not in self.taken | near | corners]
         return spots
 
-    @staticmethod
-    def creatures_outside(dresser):
-        return any(not dresser.room.inside(column, row) for column, row in dresser.creatures())
+    def unreached(self, column, row):
+        """Whether nobody ever comes to this tile or next to it."""
+        return not any((column + dx, row + dy) in self.roamed for dx in (-1, 0, 1) for dy in (-1, 0, 1))
 
     def beyond(self, dresser):
         """Solid things around the room, sparse enough to read as a place and not as a wall."""
@@ -269,8 +272,8 @@ class Park(World):
             if (column, room.top) not in self.taken | self.wet and dresser.choose.chance(0.35, "tulips", column):
                 self.layers["paths"].put(column, room.top, dresser.gid("BackgroundGrassTile7"))
         # Leaves hang into the top corners of the view, over the band where nobody walks.
-        if room.closed and not self.creatures_outside(dresser):
-            for column in (0, room.width - 2):
+        for column in (0, room.width - 2):
+            if self.unreached(column, 0) and self.unreached(column + 1, 0):
                 if dresser.choose.chance(0.7, "leaves", column):
                     self.layers["props"].things.append(dresser.thing("LeavesDecorationScript", column * T, 0))
         self.fountain(dresser)
@@ -427,11 +430,10 @@ class Hall(World):
                     self.open_floor(dresser, column, room.top):
                 self.layers["details"].put(column, room.top, dresser.gid("Background5Element5"))
         # Velvet ropes keep guests off the floor beyond the room, where nobody goes.
-        if dresser.room.closed and not self.creatures_outside(dresser):
-            for column in range(room.width):
-                if (column, room.bottom + 2) not in self.taken:
-                    self.layers["details"].put(column, room.bottom + 2, dresser.gid("BackgroundOuterTile6"))
-                    self.taken.add((column, room.bottom + 2))
+        for column in range(room.width):
+            if (column, room.bottom + 2) not in self.taken and self.unreached(column, room.bottom + 2):
+                self.layers["details"].put(column, room.bottom + 2, dresser.gid("BackgroundOuterTile6"))
+                self.taken.add((column, room.bottom + 2))
 
 
 WORLDS = {1: Park(), 2: Office(), 3: Beach(), 4: Hall()}
