@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "HeapCounter.h"
 #include "Utils.h"
@@ -108,28 +110,42 @@ void enterSlowestLevel(benchmark::State& state) {
 }
 BENCHMARK(enterSlowestLevel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// Counts for the quiet frames of every level, drawn. A frame that adds to the display tree has spawned something.
+/// Everything in the display tree below `object`, in order of address.
+std::vector<const platform::DisplayObject*> treeBelow(platform::Container& object) {
+    std::vector<const platform::DisplayObject*> found;
+    const auto walk = [&found](platform::Container& parent, const auto& self) -> void {
+        for (platform::DisplayObject* child : parent.children()) {
+            found.push_back(child);
+            if (auto* container = dynamic_cast<platform::Container*>(child)) self(*container, self);
+        }
+    };
+    walk(object, walk);
+    std::ranges::sort(found);
+    return found;
+}
+
+/// Counts for the quiet frames of every level, drawn. A frame that puts a new object into the display tree or onto
+/// the clock has spawned something, even where another one leaves in the same frame, as sparkles and dust do. A new
+/// object at a freed one's address goes unseen, which can only make the count stricter.
 void drawCallsAndAllocations(benchmark::State& state) {
     Session session;
     platform::DrawList list;
-    const auto displayObjects = [] {
-        int count = 0;
-        for (platform::DisplayObject* layer : Utils::gameMovie->children())
-            count += static_cast<platform::Container*>(layer)->numChildren();
-        return count + Utils::juggler.size();
-    };
     std::size_t drawCalls = 0;
     std::int64_t allocatingFrames = 0;
     for ([[maybe_unused]] auto round : state) {
         for (int index = 0; index < kLevels; ++index) {
             enter(session, index);
             for (int frame = -kSettleFrames; frame < kQuietFrames; ++frame) {
-                const auto objects = displayObjects();
+                const auto before = treeBelow(*Utils::gameMovie);
+                const std::size_t clocked = Utils::juggler.size();
                 const std::int64_t allocations = heapAllocations();
                 session.wait(1);
                 session.runtime().stage.drawFrame(list);
+                const std::int64_t allocated = heapAllocations() - allocations;
                 drawCalls = std::max(drawCalls, list.batches().size());
-                if (frame >= 0 && heapAllocations() != allocations && displayObjects() <= objects) ++allocatingFrames;
+                const auto after = treeBelow(*Utils::gameMovie);
+                const bool spawned = Utils::juggler.size() > clocked || !std::ranges::includes(before, after);
+                if (frame >= 0 && allocated > 0 && !spawned) ++allocatingFrames;
             }
         }
     }
