@@ -152,7 +152,9 @@ protected:
                 fewestSteps[GameSlot::levelIndex(world - 1, number)] = steps;
                 return true;
             }
-            require(level.GAME_OVER_FLAG, "the solution ended without a win");
+            require(level.GAME_OVER_FLAG, "the solution of level " + std::to_string(world) + "-" +
+                                              std::to_string(number) + " ended without a win, after " +
+                                              std::to_string(level.LEVEL_STEPS) + " steps");
         }
         return false;
     }

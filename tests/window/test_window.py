@@ -125,6 +125,10 @@ class RealWindow(unittest.TestCase):
         self.processes = []
         self.environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY")}
         self.environment["SDL_AUDIODRIVER"] = "dummy"
+        # Under the leak checker, what the system's libraries keep is theirs to answer for.
+        leaks = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system-leaks.supp")
+        options = [os.environ.get("LSAN_OPTIONS"), "suppressions=" + leaks]
+        self.environment["LSAN_OPTIONS"] = ":".join(filter(None, options))
 
     def tearDown(self):
         for process in reversed(self.processes):
