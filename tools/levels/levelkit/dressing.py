@@ -18,7 +18,8 @@ BEFORE = ("horizon", "ground", "distance", "paths", "board", "water and ice", "d
 AFTER = ("props",)
 DRESSING = BEFORE + AFTER
 
-SOLID = re.compile(r"BlockScript|^TreeBlock|^FountainTileScript")  # markers that stand as walls
+# Markers that always stand as walls; chairs, candelabras, cartons and white flowers may let creatures by.
+SOLID = re.compile(r"^(?!(Chair|Candle|Box|WhiteFlower)BlockScript).*BlockScript|^TreeBlock|^FountainTileScript")
 SHOOTERS = ("KappaScript", "RedOniEnemyScript")
 
 HORIZON = (-1920, -1920, 4200, 4200)  # far beyond every view, so that no void ever shows
