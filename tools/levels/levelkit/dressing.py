@@ -22,9 +22,6 @@ DRESSING = BEFORE + AFTER
 SOLID = re.compile(r"^(?!(Chair|Candle|Box|WhiteFlower)BlockScript).*BlockScript|^TreeBlock|^FountainTileScript")
 SHOOTERS = ("KappaScript", "RedOniEnemyScript")
 
-HORIZON = (-1920, -1920, 4200, 4200)  # far beyond every view, so that no void ever shows
-BOARD = (92, 116, 176, 224)
-
 # Walls join by the sides on which they have a neighbour of their kind: (above, below) then (left, right).
 # Each row holds the pieces for no side, one side (drawn with its neighbour on the right) and both sides.
 JOINS = {(False, False): (17, 1, 2), (False, True): (3, 6, 10), (True, True): (4, 7, 14), (True, False): (5, 11, 13)}
@@ -66,12 +63,11 @@ class Marker:
 
 
 class Dresser:
-    """Lays everything out for one map; `world` is the world's table from scenery.py."""
+    """Lays everything out for one map, by its world's table in worlds.py."""
 
     def __init__(self, level, world_number, name):
         self.level = level
         self.world = WORLDS[world_number]
-        self.number = world_number
         self.choose = Chooser(name)
         self.tiles = tmx.marker_tiles()
         self.names = {tile.gid: class_name for class_name, tile in self.tiles.items()}
@@ -104,25 +100,23 @@ class Dresser:
             return int(name[len(self.world.wall):])
         return None
 
-    def creatures(self):
-        """The tiles on which creatures start."""
-        found = [tile for tile, _ in marked(self.cells("creatures"))]
+    def creature_markers(self):
+        """Each creature's starting tile and class."""
+        layer = self.cells("creatures")
+        found = [(tile, self.names.get(value & tmx.ID_MASK, "")) for tile, value in marked(layer)]
         named = self.level.layer("named")
         for thing in named.things if isinstance(named, tmx.Objects) else []:
-            if layer_of(self.names.get(thing.gid & tmx.ID_MASK, thing.kind)) == "creatures":
-                found.append((int(thing.x // tmx.TILE), int((thing.y - 1) // tmx.TILE)))
+            name = self.names.get(thing.gid & tmx.ID_MASK, thing.kind)
+            if layer_of(name) == "creatures":
+                found.append(((int(thing.x // tmx.TILE), int((thing.y - 1) // tmx.TILE)), name))
         return found
 
-    def creature_classes(self):
-        names = [self.class_at(self.cells("creatures"), column, row) for column, row in self.creatures()]
-        named = self.level.layer("named")
-        names += [self.names.get(thing.gid & tmx.ID_MASK, thing.kind)
-                  for thing in (named.things if isinstance(named, tmx.Objects) else [])]
-        return [name for name in names if name]
+    def creatures(self):
+        return [tile for tile, _ in self.creature_markers()]
 
     def shooters(self):
         """Whether a creature shoots: its shots fly past its lanes and burst on any wall they meet."""
-        return any(name.startswith(SHOOTERS) for name in self.creature_classes())
+        return any(name.startswith(SHOOTERS) for _, name in self.creature_markers())
 
     def roamed(self):
         """The tiles that creatures can walk to, and the hero too where the room's walls have gaps.
@@ -200,18 +194,6 @@ class Dresser:
                 if run >= 4 and straight and self.choose.chance(self.world.end_odds, "end", column, row):
                     chosen[(column, row)] = self.choose.pick(self.world.ends, "endpiece", column, row)
         return chosen
-
-    def wall_tops(self):
-        """The joined walls on which a small thing can stand, as (column, row)."""
-        tops = []
-        for column, row in self.room_and_all():
-            number = self.wall_number(column, row)
-            if number in (2, 10, 13, 14):
-                tops.append((column, row))
-        return tops
-
-    def room_and_all(self):
-        return [(column, row) for row in range(self.level.height) for column in range(self.level.width)]
 
     # Building layers.
 

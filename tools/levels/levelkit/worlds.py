@@ -32,6 +32,8 @@ class Room:
         return [(column, row) for row in range(self.height) for column in range(self.width)]
 
 
+HORIZON = (-1920, -1920, 4200, 4200)  # far beyond every view, so that no void ever shows
+BOARD = (92, 116, 176, 224)  # the board's picture, a little larger than the board
 BACK_WALL_FLOOR = 3 * T  # a back wall stands behind the room's top wall and meets the floor where the room begins
 
 
@@ -59,7 +61,7 @@ class World:
         return number
 
     def ground(self, dresser, x, y):
-        return dresser.choose.pick(self.ground_pieces, "ground", x, y)
+        return dresser.choose.pick(self.ground_pieces, "ground")  # one floor for the whole map, as a real place has
 
     def build(self, dresser):
         level = dresser.level
@@ -70,11 +72,11 @@ class World:
             "paths": tmx.Cells("paths", level.width, level.height),
             "details": tmx.Cells("details", level.width, level.height),
         }
-        layers["horizon"].things.append(dresser.thing(self.horizon, -1920, -1920, 4200, 4200))
+        layers["horizon"].things.append(dresser.thing(self.horizon, *HORIZON))
         layers["ground"] = dresser.big_cells("ground", self.ground_size, lambda x, y: self.ground(dresser, x, y))
         layers["distance"] = dresser.big_cells("distance", T, lambda x, y: None)
         board = dresser.choose.pick(self.boards, "board")
-        layers["board"].things.append(dresser.thing(board, 92, 116, 176, 224))
+        layers["board"].things.append(dresser.thing(board, *BOARD))
         layers["water and ice"] = dresser.pools()
         self.taken = dresser.occupied()
         self.roamed = dresser.roamed()
