@@ -7,11 +7,10 @@ and the tile, so that dressing a map twice gives the same file.
 
 import hashlib
 import re
-from dataclasses import dataclass
 
 from . import tmx
 from .sketch import layer_of
-from .worlds import WORLDS, Room
+from .worlds import WORLDS, Marker, Room
 
 GAMEPLAY = ("floor triggers", "scenery", "pieces", "creatures", "named", "areas", "camera")
 BEFORE = ("horizon", "ground", "distance", "paths", "board", "water and ice", "details")
@@ -53,13 +52,6 @@ class Chooser:
 
     def chance(self, odds, *keys):
         return self.unit(*keys) < odds
-
-
-@dataclass
-class Marker:
-    class_name: str
-    flip_x: bool = False
-    flip_y: bool = False
 
 
 class Dresser:

@@ -1,8 +1,17 @@
 """What each world's levels are dressed with: its walls, floors, board and the scenery around the room."""
 
+from dataclasses import dataclass
+
 from . import tmx
 
 T = tmx.TILE
+
+
+@dataclass
+class Marker:
+    class_name: str
+    flip_x: bool = False
+    flip_y: bool = False
 
 
 class Room:
@@ -38,6 +47,8 @@ BACK_WALL_FLOOR = 3 * T  # a back wall stands behind the room's top wall and mee
 
 
 class World:
+    """The dressing that the worlds share; each world's class holds its own pieces and its own scenery."""
+
     wall = ""
     lone = [17]  # pieces for a wall with no neighbour of its kind
     ends = [17]  # pieces that may stand at the end of a long straight run
@@ -53,6 +64,8 @@ class World:
     ground_pieces = [""]
     boards = []
     outside = []  # solid things for the land beyond the room, as (class, weight)
+    mirrored = ()  # those of them that may be mirrored
+    tall = ()  # those whose picture reaches over the two rows above them and a tile to each side
     flats = []  # small flat things for the floor outside the board, as (class, weight)
     flat_odds = (0.07, 0.14)  # in the ring, and beyond the room
     light = []  # light on the board
@@ -122,7 +135,6 @@ class World:
                 self.layers["details"].put(column, row, dresser.gid(self.flat(dresser, column, row)))
 
     def flat(self, dresser, column, row):
-        from .dressing import Marker
         name = dresser.choose.pick(self.flats, "which flat", column, row)
         mirrors = dresser.choose.chance(0.5, "flat mirrored", column, row)
         return Marker(name, flip_x=mirrors)
@@ -190,9 +202,6 @@ class World:
                 flip = dresser.choose.chance(0.5, "outside mirrored", column, row) and name in self.mirrored
                 self.layers["props"].things.append(dresser.thing(name, column * T, row * T, flip_x=flip))
 
-    mirrored = ()
-    tall = ()  # things whose picture reaches over the two rows above them and a tile to each side
-
     @staticmethod
     def clear_of_room(room, column, row):
         """Whether a tall thing here leaves every tile of the room in sight."""
@@ -203,7 +212,6 @@ class World:
 
     def loop(self, dresser, name, inset, across, along, bend):
         """A path once round the board, `inset` tiles in from the room's walls; `bend` turns right and down."""
-        from .dressing import Marker
         room = dresser.room
         left, right, top, bottom = room.left + inset, room.right - inset, room.top + inset, room.bottom - inset
         layer = self.layers[name]
@@ -284,7 +292,6 @@ class Park(World):
             if not (0 <= column < room.width) or (column, room.height - 2) not in self.taken:
                 self.far("distance", column, room.height - 2, dresser, "BackgroundOuterTile1")
 
-
     def fountain(self, dresser):
         """A fountain in the middle of the band below the room, when nobody can walk there."""
         room = dresser.room
@@ -336,7 +343,7 @@ class Office(World):
             window = self.layers["details"].get(column, 1) & tmx.ID_MASK == dresser.tiles["Background2Element2"].gid
             if window and self.open_floor(dresser, column, room.top):
                 self.layers["paths"].put(column, room.top + 1, dresser.gid("Background2Element4"))
-        # A rug in a corner of the ring, and floorboards by the door.
+        # A rug in a bottom corner of the ring, where the floor is open.
         for column, row in ((room.left, room.bottom), (room.right - 1, room.bottom)):
             if dresser.choose.chance(0.5, "rug", column) and all(
                     self.open_floor(dresser, c, r) for c in (column, column + 1) for r in (row - 1, row)):
