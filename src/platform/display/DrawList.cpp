@@ -52,20 +52,32 @@ void mapTexels(std::array<DrawList::Vertex, 4>& corners, const Rect& region, con
     }
 }
 
-/// One axis of an upright picture larger than its clip, less the whole texels that lie beyond the clip. Software
+// A picture up to this many times its clip is drawn whole, since its buffer stays small.
+constexpr double kMostUncutShare = 2;
+
+/// At most `texels`, and as many as cover whole pixels, so that the texels left keep exactly the pixels they had.
+double onWholePixels(double texels, double scale) {
+    for (; texels > 0; --texels) {
+        const double pixels = std::abs(scale) * texels;
+        if (std::abs(pixels - std::round(pixels)) < 1e-6) return texels;
+    }
+    return 0;
+}
+
+/// One axis of an upright picture much larger than its clip, less whole texels that lie beyond the clip. Software
 /// renderers scale such a picture into a buffer of its full size first, which for a ground drawn many screens wide
 /// costs more than the rest of the frame.
 void cropAxis(double& first, double& size, double& textureFirst, double scale, double shift, double clipFirst,
               double clipSize) {
-    if (scale == 0 || std::abs(scale) * size <= clipSize) return;
+    if (scale == 0 || std::abs(scale) * size <= kMostUncutShare * clipSize) return;
     const double a = (clipFirst - shift) / scale;
     const double b = (clipFirst + clipSize - shift) / scale;
-    const double from = std::max(first, first + std::floor(std::min(a, b) - first));
-    const double to = std::min(first + size, first + std::ceil(std::max(a, b) - first));
-    if (to <= from) return;
-    textureFirst += from - first;
-    first = from;
-    size = to - from;
+    const double before = onWholePixels(std::clamp(std::floor(std::min(a, b) - first), 0.0, size), scale);
+    const double after = onWholePixels(std::clamp(std::floor(first + size - std::max(a, b)), 0.0, size), scale);
+    if (before + after >= size) return;
+    textureFirst += before;
+    first += before;
+    size -= before + after;
 }
 
 }  // namespace
