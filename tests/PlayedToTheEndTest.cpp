@@ -259,6 +259,7 @@ TEST_F(PlayedToTheEnd, FromTheLogoThroughEveryLevelToTheGachapon) {
         }
     }
     expectProgressUpTo(kWorlds, kLevelsPerWorld);
+    for (const platform::Image* lock : worlds().locks) EXPECT_FALSE(lock->visible);
 
     // Coins come by chance and only while playing, so a player short of a draw goes through the last world again.
     // Some solutions need the lesson that only a first visit has; those levels are given up.
