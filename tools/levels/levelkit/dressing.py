@@ -79,8 +79,12 @@ class Dresser:
         """Tiles that hold any gameplay marker, named ones included."""
         taken = {tile for name in GAMEPLAY[:4] + ("areas",) for tile, _ in marked(self.cells(name))}
         named = self.level.layer("named")
+        two_tile = {f"{self.world.wall}{number}" for number in self.world.two_tile}
         for thing in named.things if isinstance(named, tmx.Objects) else []:
-            taken.add((int(thing.x // tmx.TILE), int((thing.y - 1) // tmx.TILE)))
+            column, row = int(thing.x // tmx.TILE), int((thing.y - 1) // tmx.TILE)
+            taken.add((column, row))
+            if self.names.get(thing.gid & tmx.ID_MASK) in two_tile:
+                taken.add((column, row + 1))
         for (column, row) in list(taken):
             if self.wall_number(column, row) in self.world.two_tile:
                 taken.add((column, row + 1))

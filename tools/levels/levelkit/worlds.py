@@ -394,10 +394,10 @@ class Beach(World):
                                            "afloat kind", column)
                 self.layers["details"].put(column, dresser.choose.pick([0, 1], "afloat row", column),
                                            dresser.gid(name))
-        # A boardwalk along the bottom of the ring, and towels laid out beside it.
-        for column in range(room.left, room.right + 1):
-            if (column, room.bottom) not in self.wet:
-                self.layers["paths"].put(column, room.bottom, dresser.gid("BackgroundPlank1"))
+        # A boardwalk from the shore down to the board, and towels laid out on the sand.
+        for row in range(room.top, 5):
+            if (room.width // 2, row) not in self.wet:
+                self.layers["paths"].put(room.width // 2, row, dresser.gid("BackgroundPlank2"))
         for column in range(room.left, room.right + 1):
             if room.ring(column, room.top) and self.open_floor(dresser, column, room.top) and \
                     self.open_floor(dresser, column, room.top + 1) and dresser.choose.chance(0.15, "towel", column):
