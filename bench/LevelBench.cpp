@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "HeapCounter.h"
@@ -124,6 +125,14 @@ std::vector<const platform::DisplayObject*> treeBelow(platform::Container& objec
     return found;
 }
 
+/// What the tool's own list of the sounds heard has taken from the heap since it had `size` entries in `capacity`.
+std::int64_t soundListAllocations(const Session& session, std::size_t size, std::size_t capacity) {
+    const std::vector<Session::Sound>& sounds = session.sounds();
+    std::int64_t count = sounds.capacity() != capacity ? 1 : 0;
+    for (std::size_t i = size; i < sounds.size(); ++i) count += sounds[i].name.size() > std::string().capacity();
+    return count;
+}
+
 /// Counts for the quiet frames of every level, drawn. A frame that puts a new object into the display tree or onto
 /// the clock has spawned something, even where another one leaves in the same frame, as sparkles and dust do. A new
 /// object at a freed one's address goes unseen, which can only make the count stricter.
@@ -138,10 +147,13 @@ void drawCallsAndAllocations(benchmark::State& state) {
             for (int frame = -kSettleFrames; frame < kQuietFrames; ++frame) {
                 const auto before = treeBelow(*Utils::gameMovie);
                 const std::size_t clocked = Utils::juggler.size();
+                const std::size_t heard = session.sounds().size();
+                const std::size_t room = session.sounds().capacity();
                 const std::int64_t allocations = heapAllocations();
                 session.wait(1);
                 session.runtime().stage.drawFrame(list);
-                const std::int64_t allocated = heapAllocations() - allocations;
+                const std::int64_t allocated =
+                    heapAllocations() - allocations - soundListAllocations(session, heard, room);
                 drawCalls = std::max(drawCalls, list.batches().size());
                 const auto after = treeBelow(*Utils::gameMovie);
                 const bool spawned = Utils::juggler.size() > clocked || !std::ranges::includes(before, after);
