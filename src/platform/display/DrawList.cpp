@@ -121,7 +121,8 @@ void DrawList::addRectangle(const DrawState& state, Point size, Color color, con
         corners[i].color = shade(color, state.filter.brightness, state.filter.tint, state.alpha * alphas[i]);
     }
     std::shared_ptr<const Bitmap> inUse = batches_.empty() ? nullptr : batches_.back().bitmap;
-    if (inUse && inUse->solidX >= 0) {
+    const bool gradient = std::ranges::any_of(alphas, [&](double alpha) { return alpha != alphas[0]; });
+    if (inUse && inUse->solidX >= 0 && !(gradient && plainGradients)) {
         mapTexels(corners, {static_cast<double>(inUse->solidX), static_cast<double>(inUse->solidY), 1, 1}, *inUse);
     } else {
         inUse.reset();

@@ -42,6 +42,9 @@ public:
 
     /// The software renderer stops a texel short on a picture that is not upright. This makes up for it.
     bool widenTurnedPictures = false;
+    /// The software renderer loses a gradient stretched far over one texel of a large bitmap, or reads past it.
+    /// This draws gradients in plain colour instead.
+    bool plainGradients = false;
 
     void reset(Color background);
     void addPicture(const DrawState& state, const Texture& picture, Color color);

@@ -87,7 +87,9 @@ struct Renderer::Impl {
 Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{target})) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&target, &info);
-    impl_->list.widenTurnedPictures = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    impl_->list.widenTurnedPictures = software;
+    impl_->list.plainGradients = software;
 }
 
 Renderer::~Renderer() = default;

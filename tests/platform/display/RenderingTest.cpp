@@ -156,6 +156,18 @@ TEST(Rendering, AGroundManyScreensWideIsCutToTheScreenInWholeTexels) {
     }
 }
 
+TEST(Rendering, AGradientStretchedOverAScreenOfALargeSheetStillShows) {
+    Bitmap sheet(1024, 1024);
+    sheet.at(1023, 1023) = Pixel::of(kWhite);
+    sheet.solidX = sheet.solidY = 1023;
+    Stage stage(1100, 600);
+    stage.emplaceChild<Image>(Texture::of(sheet));
+    stage.emplaceChild<Quad>(1100, 600, 0xFFFFFF).fadeDownward(1);
+    const Bitmap shot = takeScreenshot(stage);
+    EXPECT_NEAR(shot.at(550, 1).r, 255, 4);
+    EXPECT_NEAR(shot.at(550, 300).r, 128, 4);
+}
+
 TEST(Rendering, ARenderTextureComposesStretchedPictures) {
     Stage stage(5, 1);
     RenderTexture canvas(5, 1);
