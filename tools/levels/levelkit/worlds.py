@@ -69,6 +69,7 @@ class World:
     flats = []  # small flat things for the floor outside the board, as (class, weight)
     flat_odds = (0.07, 0.14)  # in the ring, and beyond the room
     light = []  # light on the board
+    open_above = False  # whether the land goes on above the room, with no back wall or sea there
 
     def alternative(self, number, choose, column, row):
         return number
@@ -208,7 +209,8 @@ class World:
         return not (room.left - 2 <= column <= room.right + 2 and room.top <= row <= room.bottom + 2)
 
     def lowest_sky_row(self):
-        return -99
+        """The first row on which solid scenery may stand: none where the back wall or the sea is."""
+        return -99 if self.open_above else BACK_WALL_FLOOR // T
 
     def loop(self, dresser, name, inset, across, along, bend):
         """A path once round the board, `inset` tiles in from the room's walls; `bend` turns right and down."""
@@ -254,6 +256,7 @@ class World:
 
 
 class Park(World):
+    open_above = True
     wall = "BushBlockScript"
     lone = [(17, 5), (16, 3), (9, 2)]
     ends = [(16, 2), (17, 1)]
@@ -375,9 +378,6 @@ class Beach(World):
 
     def ground(self, dresser, x, y):
         return "Background4Tile2" if 0 <= y < (self.SHORE_ROW + 2) * T else "Background4Tile1"
-
-    def lowest_sky_row(self):
-        return self.SHORE_ROW + 1
 
     def scenery(self, dresser):
         room = dresser.room
