@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kWorlds = Utils::MAX_WORLD + 1;
 constexpr int kLevelsPerWorld = GameSlot::LEVELS_PER_WORLD;
-constexpr int kAttemptsPerLevel = 10;  // The creatures roam by chance, and a player tries again after a bad meeting.
+// The creatures roam by chance, and some solutions get past them only when chance is kind: a player tries again.
+constexpr int kAttemptsPerLevel = 50;
 constexpr int kLevelsBeforeRelaunch = 10;
 constexpr int kMostRoundsForCoins = 10;
 constexpr int kAttemptsPerReplay = 2;
