@@ -96,7 +96,7 @@ protected:
     /// A tap on the picture of the world in view.
     void tapTheWorld(WorldSelectorPanel& panel) { tapOn(session, *panel.cats.at(panel.CAT_INDEX)); }
 
-    /// Waits for the reveal of a world that has just opened, and sees that it stays open.
+    /// Waits for the reveal of a world that has just opened, and sees the world open after it.
     void watchTheReveal(WorldSelectorPanel& panel, int world) {
         require(panel.stateMachine.is(WorldSelectorPanel::IS_UNLOCK_STATE),
                 "no reveal of world " + std::to_string(world));
