@@ -75,9 +75,10 @@ class Dresser:
     def class_at(self, layer, column, row):
         return self.names.get(layer.get(column, row) & tmx.ID_MASK, "") if layer else ""
 
-    def occupied(self):
-        """Tiles that hold any gameplay marker, named ones included."""
-        taken = {tile for name in GAMEPLAY[:4] + ("areas",) for tile, _ in marked(self.cells(name))}
+    def occupied(self, areas=True):
+        """Tiles that hold any gameplay marker, named ones included, and unless asked not to, any area."""
+        layers = GAMEPLAY[:4] + (("areas",) if areas else ())
+        taken = {tile for name in layers for tile, _ in marked(self.cells(name))}
         named = self.level.layer("named")
         two_tile = {f"{self.world.wall}{number}" for number in self.world.two_tile}
         for thing in named.things if isinstance(named, tmx.Objects) else []:

@@ -69,6 +69,7 @@ class World:
     flats = []  # small flat things for the floor outside the board, as (class, weight)
     flat_odds = (0.07, 0.14)  # in the ring, and beyond the room
     light = []  # light on the board
+    afloat = []  # things that float on water
     open_above = False  # whether the land goes on above the room, with no back wall or sea there
 
     def alternative(self, number, choose, column, row):
@@ -95,6 +96,7 @@ class World:
         self.taken = dresser.occupied()
         self.roamed = dresser.roamed()
         self.wet = dresser.area_tiles("WaterCollisionArea") | dresser.area_tiles("IceCollisionArea")
+        self.on_pools(dresser)
         self.scenery(dresser)
         self.scatter(dresser)
         self.light_up(dresser)
@@ -104,6 +106,16 @@ class World:
 
     def scenery(self, dresser):
         pass
+
+    def on_pools(self, dresser):
+        """Sparkles on the ice, and the world's floating things on the water."""
+        taken = dresser.occupied(areas=False)
+        for tiles, things, odds in ((dresser.area_tiles("IceCollisionArea"), ["BackgroundIceTile10"], 0.3),
+                                    (dresser.area_tiles("WaterCollisionArea"), self.afloat, 0.2)):
+            for column, row in sorted(tiles):
+                if things and (column, row) not in taken and dresser.choose.chance(odds, "afloat", column, row):
+                    name = dresser.choose.pick(things, "afloat kind", column, row)
+                    self.layers["details"].put(column, row, dresser.gid(name))
 
     # Helpers for the worlds.
 
@@ -271,6 +283,7 @@ class Park(World):
     flats = [("BackgroundGrassTile3", 4), ("BackgroundGrassTile4", 3), ("BackgroundGrassTile5", 3),
              ("BackgroundGrassTile6", 1), ("BackgroundPetal1", 1), ("BackgroundPetal2", 1), ("Background1Element2", 1)]
     light = ["BackgroundKomorebiTile1"]
+    afloat = ["Background1Element1"]
 
     def scenery(self, dresser):
         room = dresser.room
@@ -369,6 +382,7 @@ class Beach(World):
     outside = [("UmbrellaBlockScript1", 2), ("UmbrellaBlockScript2", 2), ("TreeBlock2", 3), ("CaneBlockScript2", 3)]
     mirrored = ("TreeBlock2", "CaneBlockScript2")
     tall = ("TreeBlock2", "UmbrellaBlockScript1", "UmbrellaBlockScript2")
+    afloat = ["Background5Element3", "Background1Element8"]
     flats = [("BackgroundShell1", 2), ("BackgroundShell2", 2), ("BackgroundShell3", 2), ("BackgroundShell4", 2),
              ("Background5Element4", 2), ("Background1Element10", 2), ("Background1Element9", 1),
              ("Background1Element12", 1)]
