@@ -281,7 +281,8 @@ class Park(World):
     mirrored = ("TreeBlock1", "CaneBlockScript1")
     tall = ("TreeBlock1", "CityBlockScript2")
     flats = [("BackgroundGrassTile3", 4), ("BackgroundGrassTile4", 3), ("BackgroundGrassTile5", 3),
-             ("BackgroundGrassTile6", 1), ("BackgroundPetal1", 1), ("BackgroundPetal2", 1), ("Background1Element2", 1)]
+             ("BackgroundGrassTile6", 1), ("BackgroundPetal1", 1), ("BackgroundPetal2", 1), ("Background1Element2", 1),
+             ("Background1Element3", 0.3)]
     light = ["BackgroundKomorebiTile1"]
     afloat = ["Background1Element1"]
 
