@@ -33,7 +33,7 @@ void WhiteFlowerBlock::update() {
     Block::update();
     updateSway();
     if (fast_counter > 0) --fast_counter;
-    if (flower.gfxHandleClip().isComplete()) replay(1);
+    if (flower.gfxHandleClip().isComplete()) replay();
 }
 
 void WhiteFlowerBlock::updateSway() {
@@ -45,16 +45,17 @@ void WhiteFlowerBlock::updateSway() {
 void WhiteFlowerBlock::shake() {
     fast_counter = kShortestFlutter + Utils::RandomIndex(kFlutterSpread);
     wave_radius = kShakenSway;
-    replay(1 + Utils::RandomIndex(kPictures));
+    flower.randomizeFastSpeed();  // Before the frame is drawn: the chances come in this order.
+    flower.gfxHandleClip().gotoAndPlay(1 + Utils::RandomIndex(kPictures));
 }
 
-void WhiteFlowerBlock::replay(int frame) {
+void WhiteFlowerBlock::replay() {
     if (fast_counter > 0) {
         flower.randomizeFastSpeed();
     } else {
         flower.randomizeSpeed();
     }
-    flower.gfxHandleClip().gotoAndPlay(frame);
+    flower.gfxHandleClip().gotoAndPlay(1);
 }
 
 void WhiteFlowerBlock::updateScreenPosition(const ScreenCamera& camera) {

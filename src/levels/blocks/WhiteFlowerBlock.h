@@ -15,8 +15,8 @@ public:
 
 private:
     void updateSway();
-    /// Plays the clip from `frame` at a new pace.
-    void replay(int frame);
+    /// Plays the clip again at a new pace.
+    void replay();
 
     WhiteFlowerBlockSprite& flower;
     int fast_counter = 0;  ///< Frames of fluttering left.
