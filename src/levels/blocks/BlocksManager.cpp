@@ -38,6 +38,11 @@ BlockType inRandomColour(BlockKind kind) {
     return {kind, platform::chance() > 0.5 ? 0 : 1};
 }
 
+/// White on the lower half of the chance, where the other breakables take their second colour.
+BlockType inRandomSnowColour() {
+    return {BlockKind::SnowballBlock, platform::chance() < 0.5 ? 0 : 1};
+}
+
 std::unique_ptr<Block> makeBlock(Level& level, const BlockPlacement& placement) {
     switch (placement.type.kind) {
         case BlockKind::StarBlock:
@@ -223,7 +228,7 @@ void BlocksManager::createRockBlockAt(double x, double y) {
 
 void BlocksManager::createSnowBlockAt(double x, double y) {
     SoundSystem::PlaySound("block_appear");
-    add({.type = inRandomColour(BlockKind::SnowballBlock), .x = x, .y = y});
+    add({.type = inRandomSnowColour(), .x = x, .y = y});
 }
 
 void BlocksManager::createSkullBlockAt(double x, double y) {
