@@ -246,8 +246,9 @@ class Dresser:
         gameplay = [layer for layer in self.level.layers if layer.name not in DRESSING]
         before = [layers[name] for name in BEFORE]
         after = [layers[name] for name in AFTER]
+        # The props follow the last of the markers that stand in the room.
         split = next((index + 1 for index, layer in reversed(list(enumerate(gameplay)))
-                      if layer.name in ("creatures", "named")), len(gameplay))
+                      if layer.name in ("floor triggers", "scenery", "pieces", "creatures", "named")), len(gameplay))
         self.level.layers = before + gameplay[:split] + after + gameplay[split:]
 
 
