@@ -151,7 +151,9 @@ void BlocksManager::blocksToItemsCollisionDetection() {
 }
 
 Block* BlocksManager::getBlockInFrontOf(const Entity& entity, int direction) const {
-    const Entity::Step step = Entity::stepOf(direction < 0 ? entity.DIRECTION : direction);
+    const int facing = direction < 0 ? entity.DIRECTION : direction;
+    // A facing that is none of the four looks to the right.
+    const Entity::Step step = Entity::stepOf(facing >= Entity::DOWN && facing < Entity::RIGHT ? facing : Entity::RIGHT);
     const double x = (entity.getTileMidX() + step.x) * Utils::TILE_WIDTH + Utils::HALF_TILE_WIDTH;
     const double y = (entity.getTileMidY() + step.y) * Utils::TILE_HEIGHT + Utils::HALF_TILE_HEIGHT;
     // A block that lies exactly between two tiles would otherwise be found in front of itself.
