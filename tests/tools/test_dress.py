@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Tests of the dress tool: `python3 tools/levels/test_dress.py`."""
+"""Tests of the dress tool: `python3 tests/tools/test_dress.py`."""
 
 import copy
 import subprocess
@@ -8,7 +8,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
+HERE = Path(__file__).resolve().parents[2] / "tools/levels"
 sys.path.insert(0, str(HERE))
 
 from levelkit import dressing, sketch, tmx  # noqa: E402
