@@ -112,7 +112,7 @@ void LevelState::updateState(Game&) {
         updatePaused();
     } else if (stateMachine.is(IS_LEVEL_WON_STATE)) {
         finishWonLevel();
-    } else if (stateMachine.is(IS_EXITING_STATE) && choice != kLevelSelection) {
+    } else if (stateMachine.is(IS_EXITING_STATE) && (choice == kNextLevel || choice == kSameLevel)) {
         level->update();  // Life goes on under the fade to the next attempt.
     }
 }
