@@ -98,5 +98,6 @@ bool LevelPhysics::isWallFor(const Enemy& enemy, int column, int row) const {
     if (std::ranges::count(enemy.getWallCollisonTiles(), special) > 0) return true;
     if (special == LevelData::SPECIAL_SPIKES) return true;
     if (special == LevelData::SPECIAL_WATER && !enemy.IS_ALLOWED_TO_ENTER_WATER) return true;
-    return !enemy.IS_ALLOWED_TO_EXIT_INNER_AREA && !levelData_.isTileInsideInnerArea(column, row);
+    return !enemy.IS_ALLOWED_TO_EXIT_INNER_AREA && levelData_.getTileValueAt(column, row) == LevelData::TILE_FREE &&
+           !levelData_.isTileInsideInnerArea(column, row);
 }
