@@ -100,7 +100,7 @@ void ParticlesManager::confettiExplosion(double x, double y) {
     confettiLeft = kConfettiStream;
     confettiWait = 0;
     for (int i = 0; i < kConfettiBurst; ++i) {
-        const double angle = kPi / 2 + (i + 0.5) * kPi / kConfettiBurst;
+        const double angle = i * (kPi / kConfettiBurst) + kPi / (2 * kConfettiBurst) + kPi / 2;
         const platform::Point offset = toward(angle, kConfettiBurstRadius);
         pushConfetti(x + offset.x, y + offset.y, toward(angle, 3), 0.89);
     }
@@ -159,7 +159,7 @@ void ParticlesManager::itemSparkles(std::string_view colour, double x, double y,
         const bool big = i % 2 == 0;
         auto sprite = makeSprite(sparkleOf(colour));
         sprite->gfxHandleClip().gotoAndStop(big ? 1 : 2);
-        const platform::Point velocity = toward((i + chance()) * sector, alone ? 1 : 8);
+        const platform::Point velocity = toward(i * sector + chance() * sector, alone ? 1 : 8);
         Particle& sparkle = pushParticle(std::move(sprite), x, y, velocity.x, velocity.y, 0.7, big ? 15 : 10);
         sparkle.originalXPos += xOffset;
         sparkle.originalYPos += yOffset;
