@@ -37,11 +37,12 @@ struct Span {
     double length;
 };
 
-/// The pictures show the top and the left of the frame, so those at the far end run backward from the edge.
+/// The pictures show the top and the left of the frame, so those at the far end run backward from the edge. A frame
+/// lower than two corners turns its middle pieces over into the overlap of the corners, which they fill.
 Span spanOf(Stretch stretch, double start, double length) {
     if (stretch == Start) return {start, kCornerSize};
     if (stretch == End) return {start + length, -kCornerSize};
-    return {start + kCornerSize, std::max(length - 2 * kCornerSize, 0.0)};
+    return {start + kCornerSize, length - 2 * kCornerSize};
 }
 
 }  // namespace
