@@ -1,7 +1,7 @@
 """Everything that is shot, thrown or dropped at the snorvel."""
 
-from pieces.breakables import SKULL, SNOWBALL
-from pixelkit import grid, grids
+from pieces.breakables import SKULL
+from pixelkit import Picture, grid, grids
 
 FIREBALL = grid("""
     .....rrrr...
@@ -66,6 +66,26 @@ BOULDER = grid("""
 """)
 
 
+def foxfire(sway):
+    """A ball of lilac fire whose tongues lick upwards and sway, with a white-hot heart."""
+    fire = Picture(22, 26)
+    fire.polygon("P", (3, 15), (2 + sway, 6), (7, 11), (9 + sway, 1), (12, 9), (16 + sway, 3), (18, 15))
+    fire.ellipse(2, 9, 17, 15, "P")
+    fire.polygon("p", (6, 15), (6 + sway, 9), (9, 12), (10 + sway, 5), (13, 12), (15 + sway, 8), (15, 16))
+    fire.ellipse(5, 12, 11, 10, "p").ellipse(7, 14, 7, 6, "q").ellipse(8, 15, 4, 3, "W")
+    return fire.inked().placed(32, 32)
+
+
+def burning_rock(flame):
+    """A dark boulder split by glowing seams, with fire streaming off its top."""
+    rock = BOULDER.silhouetted("N").shaded("DDNn", light=2, shade=3)
+    rock.line("O", (1, 10), (5, 9), (8, 11), (11, 10), (14, 12), (19, 10))
+    rock.line("O", (8, 11), (9, 14)).line("O", (11, 10), (13, 7), (15, 6))
+    rock.line("a", (2, 10), (5, 9), (8, 11), (11, 10), (13, 11)).line("a", (12, 9), (13, 7))
+    rock.dots("y", (8, 11), (11, 10))
+    return Picture(26, 28).put(flame.inked(), 8, 0).put(rock.inked(), 2, 10).placed(32, 32)
+
+
 def wobbling(drop):
     shapes = drop, drop.stretched(4, -1, 4, 2), drop, drop.stretched(4, 2, 4, -1)
     return [shape.inked().placed(16, 16) for shape in shapes]
@@ -84,6 +104,6 @@ def draw(atlases):
     flames = FLAMES + [flame.flipped() for flame in FLAMES]
     main.animation("enemyFireTraceBulletSpriteAnim_", [flame.inked().padded() for flame in flames])
     main.animation("boss4BulletSpriteAnim_", haloed(SKULL, 26))
-    main.animation("boss5BulletSpriteAnim_", haloed(SNOWBALL.recoloured("WfCb", "qpPV"), 32))
-    main.animation("cometCollisionSpriteAnim_", haloed(BOULDER.recoloured("5432", "aoOM"), 32))
+    main.animation("boss5BulletSpriteAnim_", [foxfire(0), foxfire(1)])
+    main.animation("cometCollisionSpriteAnim_", [burning_rock(flame) for flame in FLAMES])
     main.animation("fallingRockCollisionSpriteAnim_", [BOULDER.inked().placed(24, 24)])
