@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "platform/runtime/Files.h"
 #include "solver/Refresh.h"
@@ -78,6 +79,18 @@ TEST(Solver, WaitsForItsChanceToGetPastDanger) {
 
     EXPECT_THAT(rehearse(level, route.moves()).failure, HasSubstr("hurt"));
     EXPECT_TRUE(rehearse(level, findWinningMoves(level, route, 2)).won);
+
+    // Games played apart tell the same as those played here, seed for seed.
+    const Trials trials{.seeds = 4, .workers = 3};
+    const SturdyMoves sturdy = findSturdyMoves(level, route, 2, trials);
+    ASSERT_EQ(sturdy.luck.games.size(), 4u);
+    for (int seed = 1; seed <= 4; ++seed) {
+        const Rehearsal& apart = sturdy.luck.games[seed - 1];
+        const Rehearsal here = rehearse(level, sturdy.moves, seed);
+        EXPECT_EQ(std::tie(apart.won, apart.steps, apart.failure), std::tie(here.won, here.steps, here.failure));
+    }
+    EXPECT_EQ(sturdy.luck.wins(2), 4);
+    EXPECT_EQ(tryLuck(level, route.moves(), trials).wins(2), 0);
 }
 
 TEST(Solver, RefreshesAMapFileAndThenLeavesItAlone) {
@@ -96,6 +109,7 @@ TEST(Solver, RefreshesAMapFileAndThenLeavesItAlone) {
                         << objects;
 
     EXPECT_FALSE(refreshMap(path, Mode::kCheck).upToDate);
+    EXPECT_FALSE(refreshMap(path, Mode::kCountSeeds).upToDate);
     EXPECT_TRUE(platform::MapFile::load(path).properties.empty());
     refreshMap(path, Mode::kRefresh);
     const std::map<std::string, std::string> right{{"solution", "uuu"}, {"steps", "2"}};
@@ -103,6 +117,8 @@ TEST(Solver, RefreshesAMapFileAndThenLeavesItAlone) {
     const std::string refreshed = platform::readFile(path);
     EXPECT_THAT(refreshed, testing::EndsWith(objects));
     EXPECT_TRUE(refreshMap(path, Mode::kCheck).upToDate);
+    const Verdict counted = refreshMap(path, Mode::kCountSeeds, {.seeds = 3});
+    EXPECT_EQ(std::tie(counted.upToDate, counted.seedsWon, counted.seedsTried), std::make_tuple(true, 3, 3));
 
     std::ofstream(path) << withProperty(withProperty(refreshed, "steps", "int", "7"), "solution", "", "d");
     EXPECT_FALSE(refreshMap(path, Mode::kRefresh).upToDate);

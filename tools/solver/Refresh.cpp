@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "platform/runtime/Files.h"
-#include "solver/Rehearsal.h"
 
 namespace solver {
 
@@ -32,20 +31,34 @@ void writeVerdict(const std::string& path, const Verdict& verdict) {
 
 }  // namespace
 
-Verdict refreshMap(const std::string& path, Mode mode) {
+Verdict refreshMap(const std::string& path, Mode mode, const Trials& trials) {
     LevelMap level = loadLevel(path);
     const Puzzle puzzle = readPuzzle(level);
     const std::optional<Solution> solution = solve(puzzle);
     if (!solution) throw std::runtime_error("cannot be won");
 
     Verdict verdict{solution->steps, level.map.properties["solution"]};
-    const Rehearsal rehearsal = rehearse(level, verdict.solution);
-    const bool stillWins = rehearsal.won && rehearsal.steps == verdict.steps;
-    verdict.upToDate = stillWins && level.map.properties["steps"] == std::to_string(verdict.steps);
-    if (verdict.upToDate || mode == Mode::kCheck) return verdict;
+    const bool stepsStated = level.map.properties["steps"] == std::to_string(verdict.steps);
+    if (mode == Mode::kCheck) {
+        verdict.upToDate = stepsStated && Luck::won(rehearse(level, verdict.solution), verdict.steps);
+        return verdict;
+    }
 
-    if (!stillWins) verdict.solution = findWinningMoves(level, Route(puzzle, *solution), verdict.steps);
-    writeVerdict(path, verdict);
+    const Luck stored = tryLuck(level, verdict.solution, trials);
+    verdict.upToDate = stepsStated && stored.winsDefault(verdict.steps);
+    verdict.seedsTried = trials.seeds;
+    verdict.seedsWon = stored.winsDefault(verdict.steps) ? stored.wins(verdict.steps) : 0;
+    if (mode == Mode::kCountSeeds || (verdict.upToDate && verdict.seedsWon == trials.seeds)) return verdict;
+
+    try {
+        const SturdyMoves found = findSturdyMoves(level, Route(puzzle, *solution), verdict.steps, trials);
+        if (found.luck.wins(verdict.steps) > verdict.seedsWon) {
+            verdict = {verdict.steps, found.moves, false, found.luck.wins(verdict.steps), trials.seeds};
+        }
+    } catch (const std::runtime_error&) {
+        if (!stored.winsDefault(verdict.steps)) throw;  // Else the moves that win already stay.
+    }
+    if (!verdict.upToDate) writeVerdict(path, verdict);
     return verdict;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "solver/Rehearsal.h"
+
 namespace solver {
 
 /// What a level's map should say about how it is won.
@@ -9,14 +11,19 @@ struct Verdict {
     int steps = 0;
     std::string solution;
     bool upToDate = false;  ///< The file said so already.
+    int seedsWon = 0;       ///< By the solution, when it was tried under more seeds than the default one.
+    int seedsTried = 0;
 };
 
-enum class Mode { kRefresh, kCheck };
+/// Checking and counting write nothing. A map is up to date when its solution wins in the fewest steps under the
+/// default seed; counting also plays the solution under the other seeds.
+enum class Mode { kRefresh, kCheck, kCountSeeds };
 
-/// Solves the map in a file and, unless only checking, writes `steps` and `solution` into it. A solution that still
-/// wins in the fewest steps is kept. A name such as Map2_7.tmx says which level the map is played as.
+/// Solves the map in a file and, when refreshing, writes `steps` and `solution` into it: moves that win in the fewest
+/// steps under the default seed and under as many other seeds as can be found. A solution that wins as many is kept.
+/// A name such as Map2_7.tmx says which level the map is played as.
 /// Throws `std::runtime_error` when the map cannot be read or won.
-Verdict refreshMap(const std::string& path, Mode mode);
+Verdict refreshMap(const std::string& path, Mode mode, const Trials& trials = {});
 
 /// The text of a map with one of the map's own properties set, and all else as it was.
 std::string withProperty(std::string map, const std::string& name, const std::string& type, const std::string& value);

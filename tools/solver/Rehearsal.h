@@ -1,12 +1,18 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "solver/PuzzleReader.h"
 #include "solver/Route.h"
 
 namespace solver {
+
+/// The seed a new game takes when given none. A level's stored solution is the one that wins under it.
+constexpr std::uint64_t kDefaultSeed = 1;
 
 /// How a list of moves went in the real game.
 struct Rehearsal {
@@ -15,11 +21,39 @@ struct Rehearsal {
     std::string failure;  ///< Why not, and where the hero was.
 };
 
-/// Plays the moves by finger in a new game, with a fresh save and the default seed.
-Rehearsal rehearse(const LevelMap& level, std::string_view moves);
+/// Plays the moves by finger in a new game, with a fresh save.
+Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t seed = kDefaultSeed);
 
-/// Varies the route where it fails, until it gets past the enemies and wins in `steps`. The same input gives the same
-/// moves. Throws `std::runtime_error` when it gives up.
+/// Varies the route where it fails, until it gets past the enemies and wins in `steps` under the default seed. The
+/// same input gives the same moves. Throws `std::runtime_error` when it gives up.
 std::string findWinningMoves(const LevelMap& level, Route route, int steps);
+
+/// How widely moves are tried: in new games under the seeds 1 to `seeds`, `workers` games at a time.
+struct Trials {
+    int seeds = 12;
+    int workers = 4;
+};
+
+/// How one list of moves fares against the creatures' luck.
+struct Luck {
+    std::vector<Rehearsal> games;  ///< One for each seed, from the default one up.
+
+    /// Games won in exactly `steps`.
+    int wins(int steps) const;
+    bool winsDefault(int steps) const { return !games.empty() && won(games.front(), steps); }
+    static bool won(const Rehearsal& game, int steps) { return game.won && game.steps == steps; }
+};
+
+Luck tryLuck(const LevelMap& level, const std::string& moves, const Trials& trials);
+
+struct SturdyMoves {
+    std::string moves;
+    Luck luck;
+};
+
+/// Moves that win in `steps` under the default seed and under as many of the others as it can find: it varies the
+/// rests and detours of the route wherever some seed still loses, and keeps what wins more. The same input gives the
+/// same moves, whatever the number of workers. Throws `std::runtime_error` when not even the default seed is won.
+SturdyMoves findSturdyMoves(const LevelMap& level, Route route, int steps, const Trials& trials);
 
 }  // namespace solver

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* kDescription =
-    "Finds the fewest steps that win each map, and moves that do it in the real game with its enemies.\n"
+    "Finds the fewest steps that win each map, and moves that do it in the real game with its enemies, whatever\n"
+    "their luck: the moves are tried under many seeds, and those that win under the most are kept.\n"
     "Writes them into the map as its properties `steps` and `solution`.";
 
 std::vector<std::string> allLevelMaps() {
@@ -24,13 +25,17 @@ std::vector<std::string> allLevelMaps() {
 }
 
 /// Prints one line about the map. False when the map is left without a right answer.
-bool process(const std::string& path, solver::Mode mode) {
+bool process(const std::string& path, solver::Mode mode, const solver::Trials& trials) {
     std::cout << path.substr(path.rfind('/') + 1) << ": " << std::flush;
     try {
-        const solver::Verdict verdict = solver::refreshMap(path, mode);
-        const bool stale = !verdict.upToDate && mode == solver::Mode::kCheck;
+        const solver::Verdict verdict = solver::refreshMap(path, mode, trials);
+        const bool stale = !verdict.upToDate && mode != solver::Mode::kRefresh;
         const char* status = stale ? "OUT OF DATE" : verdict.upToDate ? "up to date" : "refreshed";
-        std::cout << verdict.steps << " steps, " << status << '\n';
+        std::cout << verdict.steps << " steps, " << status;
+        if (verdict.seedsTried > 0) {
+            std::cout << ", wins under " << verdict.seedsWon << " of " << verdict.seedsTried << " seeds";
+        }
+        std::cout << '\n';
         return !stale;
     } catch (const std::runtime_error& error) {
         std::cout << "FAILED: " << error.what() << '\n';
@@ -43,14 +48,27 @@ bool process(const std::string& path, solver::Mode mode) {
 int main(int argc, char** argv) try {
     std::vector<std::string> paths;
     bool checkOnly = false;
+    bool countSeeds = false;
+    solver::Trials trials;
     CLI::App app(kDescription);
     app.add_option("maps", paths, "TMX files; without any, every level of the game");
-    app.add_flag("--check", checkOnly, "Write nothing, and fail if a map is out of date");
+    app.add_flag("--check", checkOnly, "Write nothing, and fail if a map is out of date under the default seed");
+    app.add_flag("--count-seeds", countSeeds, "Write nothing, and say how many seeds each map's solution wins under")
+        ->excludes("--check");
+    app.add_option("--seeds", trials.seeds, "Try moves in games under the seeds 1 to N")
+        ->default_val(trials.seeds)
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--jobs", trials.workers, "Games played at once")
+        ->default_val(trials.workers)
+        ->check(CLI::Range(1, 64));
     CLI11_PARSE(app, argc, argv);
 
+    const solver::Mode mode = checkOnly    ? solver::Mode::kCheck
+                              : countSeeds ? solver::Mode::kCountSeeds
+                                           : solver::Mode::kRefresh;
     bool allGood = true;
     for (const std::string& path : paths.empty() ? allLevelMaps() : paths) {
-        allGood = process(path, checkOnly ? solver::Mode::kCheck : solver::Mode::kRefresh) && allGood;
+        allGood = process(path, mode, trials) && allGood;
     }
     return allGood ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {  // Such as a folder of maps that cannot be read.
