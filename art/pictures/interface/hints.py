@@ -64,17 +64,19 @@ HEART = grid("""
     ..............
 """)
 
+# A boss's life is a little skull, which goes dark when the boss loses it.
 PIP = grid("""
-    ...MMM...
-    ..MccrM..
-    .McWcrrM.
-    MccrrrrRM
-    McrrrrrRM
-    MrrrrrRRM
-    .MrrrRRM.
-    ..MRRRM..
-    ...MMM...
+    ..22222..
+    .2wWWww2.
+    2wWwwww42
+    2w##w##42
+    2w##w##42
+    2ww4#4w42
+    .2wwwww2.
+    ..2w4w2..
+    ...222...
 """)
+SPENT_PIP = PIP.recoloured("2Ww4", "#332")
 
 
 def emptied(picture):
@@ -121,4 +123,4 @@ def draw(atlases):
     half = emptied(HEART).put(HEART.cropped(0, 0, 7, HEART.height))
     for name, heart in ("Full", HEART), ("Half", half), ("Empty", emptied(HEART)):
         hud.animation(f"hudHeartSprite{name}Anim_", [heart, heart.recoloured("Rrc", "wWW")])
-    hud.animation("hudBossLifeSpriteAnim_", [PIP, emptied(PIP)])
+    hud.animation("hudBossLifeSpriteAnim_", [PIP, SPENT_PIP])
