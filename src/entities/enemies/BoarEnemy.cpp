@@ -1,5 +1,7 @@
 #include "entities/enemies/BoarEnemy.h"
 
+#include "sprites/GameSprite.h"
+
 namespace {
 
 constexpr int kLeapTiles = 2;
@@ -26,6 +28,8 @@ bool BoarEnemy::isSideOpen(int side) const {
 }
 
 void BoarEnemy::runState() {
+    // The leap names it "top" again on every one of its frames, so the first frame after landing sorts it normally.
+    if (sprite->name == "top") assignRandomName();
     LeaperEnemy::runState();
     if (isFalling()) holdPose(kWalkSlot, kFallingPicture);
 }

@@ -55,6 +55,7 @@ void KoiCarpEnemy::runState() {
 }
 
 void KoiCarpEnemy::standingAnimation() {
+    assign_random_name_once = true;
     LeaperEnemy::standingAnimation();
     counter_1 = kShortestRest + Utils::RandomIndex(kRestSpread);
 }
@@ -64,7 +65,26 @@ void KoiCarpEnemy::walkingAnimation() {
     LeaperEnemy::walkingAnimation();
 }
 
+void KoiCarpEnemy::turningAnimation() {
+    assignRandomName();
+    LeaperEnemy::turningAnimation();
+}
+
+void KoiCarpEnemy::squishedAnimation() {
+    assignRandomName();
+    LeaperEnemy::squishedAnimation();
+}
+
+void KoiCarpEnemy::hurtAnimation() {
+    assignRandomName();
+    LeaperEnemy::hurtAnimation();
+}
+
 void KoiCarpEnemy::stand() {
+    if (assign_random_name_once) {
+        assign_random_name_once = false;
+        assignRandomName();
+    }
     flapUnevenly();
     if (--counter_1 <= 0) flop();
 

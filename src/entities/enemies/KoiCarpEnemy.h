@@ -17,7 +17,10 @@ private:
     void stand() override;
     void standingAnimation() override;
     void walkingAnimation() override;
+    void turningAnimation() override;
     void jumpingAnimation() override;
+    void squishedAnimation() override;
+    void hurtAnimation() override;
 
     bool isSwimming() const { return isIn(IS_WALKING_STATE) || isIn(IS_TURNING_STATE); }
     void flapUnevenly();
@@ -30,4 +33,5 @@ private:
 
     double zVel = 0;  ///< Positive upward.
     bool owesSecondBounce = false;
+    bool assign_random_name_once = false;  ///< Its first frame at rest after a flop sorts it among the others.
 };

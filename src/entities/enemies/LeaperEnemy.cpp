@@ -29,7 +29,6 @@ void LeaperEnemy::runState() {
         fly();
         return;
     }
-    if (sprite->name == "top") assignRandomName();
     WalkerEnemy::runState();
 }
 

@@ -23,11 +23,11 @@ protected:
     void runState() override;
     virtual void jumpingAnimation();
     bool isFalling() const;
+    void squishedAnimation() override;
 
 private:
     bool isHarmless() const override { return isIn(IS_JUMPING_STATE); }
     bool isOutOfReach() const override;
-    void squishedAnimation() override;
     void fly();
 
     const Leap leap;
