@@ -191,7 +191,7 @@ void Boss4Enemy::animate() {
     if (isIn(IS_ENTERING_SCREEN_STATE)) {
         container.name = "top";
     } else if (container.name == "top") {
-        assignRandomNameTo(container);
+        assignRandomNameTo(container, 100);
     }
 
     topYSpringForce = (topYSpringForce - topYPos * kSpringStiffness) * kSpringDamping;

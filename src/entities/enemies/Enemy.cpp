@@ -232,10 +232,10 @@ void Enemy::assignRandomName() {
     assignRandomNameTo(*sprite);
 }
 
-void Enemy::assignRandomNameTo(platform::DisplayObject& picture) const {
+void Enemy::assignRandomNameTo(platform::DisplayObject& picture, double randomBelow) const {
     // Enemies are renamed in mid-play, so the name is built without touching the heap again.
     std::array<char, kLongestName> name{};
-    std::snprintf(name.data(), name.size(), "enemy_%g_%g_%g", xPos, yPos, platform::chance() * 1000);
+    std::snprintf(name.data(), name.size(), "enemy_%g_%g_%g", xPos, yPos, platform::chance() * randomBelow);
     picture.name.reserve(kLongestName);
     picture.name = name.data();
 }

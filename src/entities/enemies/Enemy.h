@@ -90,8 +90,8 @@ protected:
 
     void resetCounters() { counter_1 = counter_2 = counter_3 = 0; }
     void toggleVisibility();
-    /// A name for the depth sort that puts `picture` among the other enemies.
-    void assignRandomNameTo(platform::DisplayObject& picture) const;
+    /// A name for the depth sort that puts `picture` among the other enemies; its last part is below `randomBelow`.
+    void assignRandomNameTo(platform::DisplayObject& picture, double randomBelow = 1000) const;
 
     int tint_counter = 0;  ///< Frames left of the red flash.
 
