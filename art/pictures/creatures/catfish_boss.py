@@ -6,19 +6,19 @@ HALF_WIDTH, HEIGHT = 60, 96
 WATER_LINE = 86
 MOUTH_SIZE = 82, 32
 
-EYE, EYE_IN_PAIN = grids("""
-    II..........  ...BBBBBB...
-    IIIII.......  .BBBBBBBBBB.
-    .zIIIIIII...  B##BBBBBB##B
-    zzzzyIIIIIII  BB###BB###BB
-    zzzyy####III  BBBB####BBBB
-    zzyy#WW###yY  BBBBB##BBBBB
-    zyyy#WW###yY  BBBB####BBBB
-    yyyy######yY  BB###BB###BB
-    .yyy######Y.  B##BBBBBB##B
-    .Yyyy####YY.  BBBBBBBBBBBB
-    ..YYyyyYYY..  BBBBBBBBBBBB
-    ....YYYY....  ..BBBBBBBB..
+EYE, EYE_SHUT, EYE_OUT = grids("""
+    II..........  BBBBBBBBBBBB  BBBBBBBBBBBB
+    IIIII.......  BBBBBBBBBBBB  BBBBBBBBBBBB
+    .zIIIIIII...  BBBBBBBBBBBB  B##BBBBBB##B
+    zzzzyIIIIIII  BBBBBBBBBBBB  BB###BB###BB
+    zzzyy####III  B#BBBBBBBB#B  BBBB####BBBB
+    zzyy#WW###yY  BB#BIIIIB#BB  BBBBB##BBBBB
+    zyyy#WW###yY  BBB######BBB  BBBB####BBBB
+    yyyy######yY  BBB##BB##BBB  BB###BB###BB
+    .yyy######Y.  BBBBBBBBBBBB  B##BBBBBB##B
+    .Yyyy####YY.  BCBBBBBBBBCB  BBBBBBBBBBBB
+    ..YYyyyYYY..  BfCBBBBBBCfB  BBBBBBBBBBBB
+    ....YYYY....  BBCBBBBBBCBB  BBBBBBBBBBBB
 """)
 FOAM = grid("""
     ...WWW......
@@ -79,9 +79,9 @@ def draw(atlases):
     main.animation("boss3MouthSpriteAnim_",
                    [mouth(*shape) for shape in ((6, 3), (0, 3), (-3, 6), (-6, 10), (-5, 8), (-6, 10), (-1, 3))])
     main.animation("boss3MouthSpriteHurtAnim_", [mouth(10, 6)])
-    main.add("fish_eye", EYE_IN_PAIN)
+    main.add("fish_eye", EYE_SHUT)  # Laid over both eyes while it smarts, so it is drawn symmetric.
 
     # The body's sprite also holds slots for a lone eye.
     main.animation("boss1EyeSpriteLookAnim_", [EYE.placed(16, 16, x) for x in (2, 1, 0, 2, 3, 4)])
-    for name in ("Hurt", "Defeat"):
-        main.animation(f"boss1EyeSprite{name}Anim_", [EYE_IN_PAIN.placed(16, 16)])
+    main.animation("boss1EyeSpriteHurtAnim_", [EYE_SHUT.placed(16, 16)])
+    main.animation("boss1EyeSpriteDefeatAnim_", [EYE_OUT.placed(16, 16)])
