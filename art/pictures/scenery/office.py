@@ -52,7 +52,31 @@ PHONE = grid("""
     ..rrrwwrrR..
     ..RRRRRRRR..
 """).inked()
-PENCILS = grid("y..b. y.rb. YrRB. 44443 54443 54443 .433.").inked()
+PENCILS = grid("""
+    .k...B..
+    .y..rB..
+    .y..rB..
+    .yz.rB..
+    .yY.rI..
+    .555555.
+    53333334
+    45544443
+    45444443
+    45444443
+    44444433
+    .333333.
+""").inked()
+STICKY_NOTES = grid("""
+    zzzzzzz....
+    yYYYYyy....
+    yyyyyyy....
+    yYYYjjjjjjj
+    yyyyjKKKKkk
+    yyyyjkkkkkk
+    ....jKKKkkk
+    ....jkkkkkk
+    ....kkkkkkK
+""")
 DESK_LAMP = grid("""
     ....eeee....
     ..eemmeeT...
@@ -286,11 +310,11 @@ def draw(atlases):
     desks["q"].put(LAPTOP, 4, 4)
     desks["a"].put(PAPERS, 6, 5)
     desks["c"].put(BOOKS, 5, 5)
-    desks["e"].put(PENCILS, 4, 1)
+    desks["e"].put(PENCILS, 4, 0)
     desks["f"].put(CACTUS, 5, 4)
     desks["l"].put(BOOKS.recoloured("emT", "ayY"), 5, 6)
     desks["k"].put(PAPERS.cropped(0, 1, 9, 9), 8, 1)
-    desks["d"].put(grid("yyyy..... yYYy.kkkk yyyy.kKKk yyyt.kkkk .....kkkt"), 7, 8)
+    desks["d"].put(STICKY_NOTES, 6, 7)
     add_family(atlases, "desk", desks | {
         "p": grounded(cabinet()), "i": grounded(COPIER.inked(), 7), "r": grounded(SWIVEL_CHAIR.inked()),
         "h": grounded(sofa(), 0, rows=2)})
