@@ -30,8 +30,11 @@ def lanterns(frame):
 
 
 def wisp(lift):
+    """A bank of fog, thicker in the middle of each puff, whose crown drifts along."""
     cloud = Picture(48, 22).ellipse(0, 10, 30, 9, "*").ellipse(10 + lift, 4, 22, 12, "*")
-    return cloud.ellipse(22, 8 + lift // 3, 26, 9, "*")
+    cloud.ellipse(22, 8 + lift // 3, 26, 9, "*")
+    thick = Picture(48, 22).ellipse(4, 12, 20, 5, "*").ellipse(13 + lift, 6, 14, 7, "*")
+    return cloud.put(thick.ellipse(26, 11 + lift // 3, 17, 5, "*"))
 
 
 def falling_water(frame):
