@@ -57,9 +57,10 @@ constexpr double kMostUncutShare = 2;
 
 /// At most `texels`, and as many as cover whole pixels, so that the texels left keep exactly the pixels they had.
 double onWholePixels(double texels, double scale) {
-    for (; texels > 0; --texels) {
-        const double pixels = std::abs(scale) * texels;
-        if (std::abs(pixels - std::round(pixels)) < 1e-6) return texels;
+    for (int fewer = 0; fewer < texels; ++fewer) {
+        const double kept = texels - fewer;
+        const double pixels = std::abs(scale) * kept;
+        if (std::abs(pixels - std::round(pixels)) < 1e-6) return kept;
     }
     return 0;
 }
