@@ -93,6 +93,24 @@ TEST(Solver, WaitsForItsChanceToGetPastDanger) {
     EXPECT_EQ(tryLuck(level, route.moves(), trials).wins(2), 0);
 }
 
+TEST(Solver, PrefersMovesThatWinWhateverTheCreaturesLuck) {
+    // A carp out of water flops to a tile it picks at random, right where the hero has to walk.
+    const BoardSetup setup{.markers = {characterAt("KoiCarpScript1", 8, 13)}};
+    const LevelMap level{Board::mapOf(
+        {".......", ".....o.", ".......", ".......", ".......", ".......", ".......", ".....F.", "@......"}, setup)};
+    const Puzzle puzzle = readPuzzle(level);
+    const Solution solution = solve(puzzle).value();
+    const Route route(puzzle, solution);
+    const Trials trials{.seeds = 6, .workers = 3};
+
+    const Luck lucky = tryLuck(level, findWinningMoves(level, route, solution.steps), trials);
+    EXPECT_TRUE(lucky.winsDefault(solution.steps));
+    EXPECT_LT(lucky.wins(solution.steps), trials.seeds);
+
+    const SturdyMoves sturdy = findSturdyMoves(level, route, solution.steps, trials);
+    EXPECT_EQ(sturdy.luck.wins(solution.steps), trials.seeds) << sturdy.moves;
+}
+
 TEST(Solver, RefreshesAMapFileAndThenLeavesItAlone) {
     const platform::TemporaryFolder folder;
     const std::string path = folder.path() + "/Map2_3.tmx";

@@ -18,8 +18,8 @@ constexpr int kTriesPerLegBack = 8;    // The longer it is stuck, the earlier it
 constexpr int kTriesPerDeadEnd = 150;  // After these it gives up its progress.
 
 constexpr int kRoutesPerRound = 4;  // Each is played under every seed, so a round keeps the workers busy.
-constexpr int kMostRounds = 60;
-constexpr int kRoundsWithoutGain = 15;
+constexpr int kMostRounds = 200;
+constexpr int kRoundsWithoutGain = 50;
 
 /// Changes a leg at the trouble or a little before it, where the hero's timing may have set up the meeting.
 void varyNear(Route& route, int failingLeg, int stuck, std::mt19937& dice) {
