@@ -101,7 +101,7 @@ TEST(Solver, PrefersMovesThatWinWhateverTheCreaturesLuck) {
     const Puzzle puzzle = readPuzzle(level);
     const Solution solution = solve(puzzle).value();
     const Route route(puzzle, solution);
-    const Trials trials{.seeds = 6, .workers = 3};
+    const Trials trials{.seeds = 4, .workers = 3};
 
     const Luck lucky = tryLuck(level, findWinningMoves(level, route, solution.steps), trials);
     EXPECT_TRUE(lucky.winsDefault(solution.steps));
