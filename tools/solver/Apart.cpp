@@ -85,6 +85,7 @@ std::vector<Rehearsal> rehearseApart(const LevelMap& level, const std::vector<At
             running.push_back(start(level, attempts, next++));
         }
         std::vector<pollfd> waiting;
+        waiting.reserve(running.size());
         for (const Running& each : running) waiting.push_back({each.output, POLLIN, 0});
         if (poll(waiting.data(), waiting.size(), -1) < 0 && errno != EINTR) throw std::runtime_error("cannot wait");
         for (std::size_t i = waiting.size(); i-- > 0;) {

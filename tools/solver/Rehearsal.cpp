@@ -54,7 +54,8 @@ Route findWinningRoute(const LevelMap& level, Route route, int steps) {
 struct Standing {
     int wins = 0;
     int progress = 0;
-    auto operator<=>(const Standing&) const = default;
+    // The checker of this compiler generation mistakes the defaulted comparison's zero for a null pointer.
+    auto operator<=>(const Standing&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 Standing standingOf(const Luck& luck, int steps) {
@@ -97,6 +98,7 @@ int Luck::wins(int steps) const {
 
 Luck tryLuck(const LevelMap& level, const std::string& moves, const Trials& trials) {
     std::vector<Attempt> attempts;
+    attempts.reserve(static_cast<std::size_t>(std::max(trials.seeds, 0)));
     for (int seed = 0; seed < trials.seeds; ++seed) attempts.push_back({moves, kDefaultSeed + seed});
     return {rehearseApart(level, attempts, trials.workers)};
 }
