@@ -3,12 +3,18 @@
 #include <string>
 
 #include "Utils.h"
+#include "entities/Hero.h"
+#include "levels/Level.h"
+#include "playtest/LevelCommands.h"
+#include "playtest/Session.h"
 #include "solver/Rehearsal.h"
 #include "states/LevelState.h"
 
 namespace {
 
 constexpr int kLevels = (Utils::MAX_WORLD + 1) * GameSlot::LEVELS_PER_WORLD;
+constexpr int kLongestIntroFrames = 600;
+constexpr int kGraceFrames = 180;  // A player who stops to look at a new board is given three seconds.
 
 struct LevelNumber {
     int world;  ///< From 1.
@@ -32,6 +38,22 @@ TEST_P(EveryLevel, IsWonByItsSolutionInItsSteps) {
     const solver::Rehearsal rehearsal = solver::rehearse(level, properties.at("solution"));
     EXPECT_TRUE(rehearsal.won) << rehearsal.failure;
     EXPECT_EQ(rehearsal.steps, std::stoi(properties.at("steps")));
+}
+
+TEST_P(EveryLevel, SparesAHeroWhoStandsStillAtFirst) {
+    const auto [world, number] = levelNumber(GetParam());
+    Session session;
+    enterLevel(session, world, number);
+    const Level& level = *currentLevel(session);
+    for (int frame = 0; !level.isPlaying(); ++frame) {
+        // A lesson's intro lasts until the player has moved, and its creatures wait for it to end.
+        if (frame == kLongestIntroFrames) GTEST_SKIP() << "a lesson, whose creatures wait for the player";
+        session.wait(1);
+    }
+    for (int frame = 0; frame < kGraceFrames; ++frame) {
+        session.wait(1);
+        ASSERT_FALSE(level.hero->isIn(Hero::IS_HURT_STATE)) << "hurt on frame " << frame << " of play";
+    }
 }
 
 std::string mapName(const testing::TestParamInfo<int>& info) {
