@@ -2,6 +2,7 @@
 
 #include "SoundSystem.h"
 #include "Utils.h"
+#include "states/LevelState.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ Main::Main(platform::Runtime& runtime) : debugPanel_(runtime.stage) {
     stage.overlay.addChild(debugSprite_);
 
     listeners_.push_back(runtime.activated.connect(activate));
-    listeners_.push_back(runtime.deactivated.connect(deactivate));
+    listeners_.push_back(runtime.deactivated.connect([this] { deactivate(); }));
+    listeners_.push_back(runtime.quitting.connect([this] { storePending(); }));
     listeners_.push_back(stage.keyUp.connect([this](platform::Key key) { keyHandler(key); }));
 
     stage.addChild(game_);
@@ -38,6 +40,11 @@ void Main::activate() {
 void Main::deactivate() {
     if (!Utils::PauseOn && !Utils::RepeatOn) Utils::CheckPause = true;
     SoundSystem::StopMusic(true, true);
+    storePending();  // A phone in a pocket may be killed without a word.
+}
+
+void Main::storePending() {
+    if (game_.screen().kind == ScreenKind::LevelState) static_cast<LevelState&>(game_.screen()).storePendingWin();
 }
 
 void Main::keyHandler(platform::Key key) {

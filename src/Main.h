@@ -19,7 +19,9 @@ public:
 
 private:
     static void activate();
-    static void deactivate();
+    void deactivate();
+    /// Progress that only a later frame would store, stored now, for the game may be closed before that frame.
+    void storePending();
     void keyHandler(platform::Key key);
 
     platform::Shape debugSprite_;

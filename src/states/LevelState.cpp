@@ -1,10 +1,12 @@
 #include "states/LevelState.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Game.h"
 #include "SoundSystem.h"
 #include "Utils.h"
+#include "entities/Hero.h"
 #include "game_utils/SaveManager.h"
 #include "game_utils/ServiceIds.h"
 #include "interfaces/panels/PausePanel.h"
@@ -172,16 +174,29 @@ void LevelState::updatePaused() {
     }
 }
 
+void LevelState::storePendingWin() {
+    // A restart outranks the win, and then nothing of it is kept.
+    if (!level || Utils::RepeatOn || !stateMachine.isAnyOf(IS_UPDATING_STATE, IS_PAUSED_STATE, IS_LEVEL_WON_STATE)) {
+        return;
+    }
+    if (level->LEVEL_WON_FLAG || level->hero->isIn(Hero::IS_LEVEL_WON_STATE)) storeWin();
+}
+
 void LevelState::finishWonLevel() {
+    storeWin();
+    choice = ++Utils::CurrentLevel > GameSlot::LEVELS_PER_WORLD ? kLevelSelection : kNextLevel;
+    stateMachine.performAction(END_ACTION);
+}
+
+/// Once an attempt: the counters that a win raises must not rise again when the cheer ends after an early store.
+void LevelState::storeWin() {
+    if (std::exchange(winStored_, true)) return;
     submitScore();
     saveData();
-    choice = kNextLevel;
-    if (++Utils::CurrentLevel > GameSlot::LEVELS_PER_WORLD) {
-        choice = kLevelSelection;
+    if (Utils::CurrentLevel >= GameSlot::LEVELS_PER_WORLD) {
         moveToWorldAfter(*level);
         SaveManager::SaveGameVariables();
     }
-    stateMachine.performAction(END_ACTION);
 }
 
 /// A world's score is the sum of its records as they stood before this win.

@@ -36,6 +36,9 @@ public:
 
     /// The player has chosen to play on, and the next frame ends the pause.
     bool isResuming() const;
+    /// Stores a win that the hero is still cheering, as the end of the cheer would, when the game is closing or going
+    /// to the background and may never get there. The cheer and what follows it go on unchanged.
+    void storePendingWin();
 
     /// Ways out of a running level besides playing it: to the same level of the next world, to level selection with the
     /// attempt's coins banked, or to level selection as it is.
@@ -58,10 +61,12 @@ private:
     void updateRunning();
     void updatePaused();
     void finishWonLevel();
+    void storeWin();
     void submitScore() const;
     void saveData() const;
     void pressBack();
 
     std::unique_ptr<PausePanel> pausePanel;
+    bool winStored_ = false;
     platform::Connection keys_;
 };

@@ -86,6 +86,46 @@ TEST(LevelState, ARestartOutranksAWin) {
     EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], -1);
 }
 
+// Closing the game or putting it away during the cheer must not lose the win, nor count it twice once play goes on.
+TEST(LevelState, AWinStillCheeringIsStoredOnceWhenTheGameCloses) {
+    const auto cheering = [](Board& board) {
+        board.game().customMaps[kFourthLevel + 1] = Board::mapOf({"@"});
+        Utils::AddCoins(2);
+        board.hold(Entity::RIGHT);
+        ASSERT_TRUE(board.waitUntil([&] { return board.hero().isIn(Hero::IS_LEVEL_WON_STATE); }));
+        board.up();
+        board.wait(40);
+    };
+    const auto expectStoredOnce = [](const GameSlot& slot) {
+        EXPECT_EQ(slot.levelTime[kFourthLevel], 1);
+        EXPECT_EQ(slot.levelUnlocked[kFourthLevel + 1], 1);
+        EXPECT_EQ(slot.playerInventory[LevelItems::ITEM_COIN], 2);
+        EXPECT_EQ(slot.gameVariables[GameSlot::VARIABLE_LEVELS_COMPLETED], 0);
+    };
+    for (const bool quit : {true, false}) {
+        Board board{"@Fo"};
+        cheering(board);
+        quit ? board.runtime().quit() : board.background();
+        board.relaunch();
+        expectStoredOnce(Utils::Slot);
+    }
+
+    // Back from the background, the level pauses, and the cheer ends as it would have.
+    Board board{"@Fo"};
+    cheering(board);
+    const std::int64_t wonAt = board.frame();
+    board.background();
+    board.foreground();
+    EXPECT_TRUE(board.waitUntil([] { return Utils::PauseOn; }, 2));
+    board.back();
+    ASSERT_TRUE(board.waitUntil([&] { return board.won(); }));
+    EXPECT_EQ(board.frame() - wonAt, 50);
+    board.wait(1 + kFadeFrames);
+    EXPECT_EQ(board.level().levelNumber, 5);
+    expectStoredOnce(SaveManager::StoredSlot());
+    EXPECT_EQ(Utils::Slot.playerInventory[LevelItems::ITEM_COIN], 2);
+}
+
 TEST(LevelState, ALostAttemptStartsAgainWithoutItsCoins) {
     Board board{"@^"};
     Utils::AddCoins(1);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/Sdl.h"
+#include "platform/display/PictureSize.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/Files.h"
 
@@ -95,8 +96,17 @@ Bitmap Bitmap::decode(std::string_view bytes) {
 
 Bitmap Bitmap::loadPacked(const std::string& path) {
     const std::string bytes = readFile(path);
+    // Judged by the size that the file claims, before a huge picture takes seconds and gigabytes to decode.
+    const auto refuseLarge = [](std::uint64_t width, std::uint64_t height) {
+        if (width <= kMostPackedSide && height <= kMostPackedSide) return;
+        throw std::runtime_error("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                                 ", at most " + std::to_string(kMostPackedSide) + " pixels on a side)");
+    };
     try {
-        return packedCopyOf(*decodeSurface(bytes));
+        if (const auto claimed = readPictureSize(bytes)) refuseLarge(claimed->width, claimed->height);
+        const sdl::Surface surface = decodeSurface(bytes);
+        refuseLarge(surface->w, surface->h);
+        return packedCopyOf(*surface);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(path + ": " + error.what());
     }

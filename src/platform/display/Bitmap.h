@@ -35,8 +35,10 @@ struct Bitmap {
     /// Decodes a PNG, JPEG or GIF. Throws std::runtime_error with the reason.
     static Bitmap decode(std::string_view bytes);
     /// For atlases: a picture of at most 256 colours is packed into a quarter of the memory, and is then read-only.
-    /// Throws std::runtime_error naming the file.
+    /// Throws std::runtime_error naming the file, also for a picture more than `kMostPackedSide` pixels on a side.
     static Bitmap loadPacked(const std::string& path);
+    /// Twice the side of the largest atlas, and what every graphics card takes as one texture.
+    static constexpr int kMostPackedSide = 4096;
     void savePng(const std::string& path) const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

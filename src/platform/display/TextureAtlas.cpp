@@ -1,6 +1,8 @@
 #include "platform/display/TextureAtlas.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -9,17 +11,37 @@
 namespace platform {
 namespace {
 
-Texture readFrame(const pugi::xml_node& frame, const std::shared_ptr<Bitmap>& bitmap) {
-    const auto number = [&](const char* name) { return static_cast<double>(frame.attribute(name).as_int()); };
+/// Every number of a frame, whole and within the picture: the layout code adds and scales them without further checks.
+Texture readFrame(const pugi::xml_node& frame, const std::shared_ptr<Bitmap>& bitmap, const std::string& where) {
+    const auto fail = [&](const std::string& why) { throw std::runtime_error(where + why); };
+    const auto number = [&](const char* name, int least, int most) {
+        const char* text = frame.attribute(name).as_string(nullptr);
+        if (!text) fail(std::string("has no ") + name);
+        int value = 0;
+        const char* end = text + std::strlen(text);
+        if (const auto [stop, error] = std::from_chars(text, end, value); error != std::errc{} || stop != end) {
+            fail(std::string(name) + " is not a whole number: \"" + text + "\"");
+        }
+        if (value < least || value > most) {
+            fail(std::string(name) + " is " + text + ", outside " + std::to_string(least) + " to " +
+                 std::to_string(most));
+        }
+        return value;
+    };
+    const int x = number("x", 0, bitmap->width - 1);
+    const int y = number("y", 0, bitmap->height - 1);
+    const int width = number("width", 1, bitmap->width - x);
+    const int height = number("height", 1, bitmap->height - y);
+    const int fullWidth = number("fullWidth", width, Bitmap::kMostPackedSide);
+    const int fullHeight = number("fullHeight", height, Bitmap::kMostPackedSide);
+    const int offsetX = number("offsetX", 0, fullWidth - width);
+    const int offsetY = number("offsetY", 0, fullHeight - height);
+    const auto real = [](int value) { return static_cast<double>(value); };
     return {bitmap,
-            {number("x"), number("y"), number("width"), number("height")},
-            {number("offsetX"), number("offsetY")},
-            number("fullWidth"),
-            number("fullHeight")};
-}
-
-bool liesWithin(const Rect& region, const Bitmap& bitmap) {
-    return region.x >= 0 && region.y >= 0 && region.right() <= bitmap.width && region.bottom() <= bitmap.height;
+            {real(x), real(y), real(width), real(height)},
+            {real(offsetX), real(offsetY)},
+            real(fullWidth),
+            real(fullHeight)};
 }
 
 }  // namespace
@@ -30,13 +52,10 @@ TextureAtlas::TextureAtlas(const std::string& imagePath, const std::string& desc
 
     std::map<std::string, Texture> frames;
     for (const pugi::xml_node& frame : description.document_element().children("frame")) {
-        frames[frame.attribute("name").value()] = readFrame(frame, bitmap);
+        const std::string name = frame.attribute("name").value();
+        frames[name] = readFrame(frame, bitmap, path_ + ": frame \"" + name + "\" of " + imagePath + ": ");
     }
     for (auto& [name, texture] : frames) {
-        if (!liesWithin(texture.region, *bitmap)) {
-            throw std::runtime_error(
-                std::string(path_).append(": \"").append(name).append("\" lies outside ").append(imagePath));
-        }
         names_.push_back(name);
         textures_.push_back(std::move(texture));
     }

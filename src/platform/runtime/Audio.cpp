@@ -2,11 +2,15 @@
 
 #include <SDL_mixer.h>
 
-#include <array>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/Sdl.h"
+#include "platform/runtime/Files.h"
 
 namespace platform {
 namespace {
@@ -19,14 +23,60 @@ int toMixerVolume(double volume) {
     return static_cast<int>(std::lround(std::max(volume, 0.0) * MIX_MAX_VOLUME));
 }
 
-/// A missing or foreign file stops the start on a silent machine just as it does on any other.
-void requireSignature(const std::string& path, std::string_view signature) {
-    const sdl::Owner<SDL_RWops, SDL_RWclose> file(sdl::checked(SDL_RWFromFile(path.c_str(), "rb"), path));
-    std::array<char, 44> header{};
-    if (SDL_RWread(file.get(), header.data(), header.size(), 1) != 1 ||
-        !std::string_view(header.data(), header.size()).starts_with(signature)) {
-        throw std::runtime_error(path + ": not a sound file of the expected kind");
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+[[noreturn]] void refuse(const std::string& path, std::string_view why) {
+    throw std::runtime_error(path + ": " + std::string(why));
+}
+
+/// A WAV file: a RIFF form of chunks, among them the format and the samples, each whole.
+void checkWave(const std::string& path, std::string_view bytes) {
+    constexpr std::size_t kFormHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    if (bytes.size() < kFormHeader || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") {
+        refuse(path, "not a sound file of the expected kind");
     }
+    if (std::uint64_t{littleEndian(bytes, 4)} + 8 > bytes.size()) refuse(path, "the sound file is cut short");
+    bool format = false;
+    bool samples = false;
+    for (std::size_t at = kFormHeader; at + kChunkHeader <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::uint64_t size = littleEndian(bytes, at + 4);
+        if (at + kChunkHeader + size > bytes.size()) refuse(path, "the sound file is cut short");
+        format = format || id == "fmt ";
+        samples = samples || id == "data";
+        at += kChunkHeader + size + size % 2;
+    }
+    if (!format || !samples) refuse(path, "the sound file is cut short");
+}
+
+/// An Ogg file: whole pages from the first byte to the last, the last of them marked as the end of the stream.
+void checkOgg(const std::string& path, std::string_view bytes) {
+    constexpr std::size_t kPageHeader = 27;
+    constexpr unsigned char kLastPage = 4;
+    if (!bytes.starts_with("OggS")) refuse(path, "not a sound file of the expected kind");
+    unsigned char flags = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (at + kPageHeader > bytes.size() || bytes.substr(at, 4) != "OggS")
+            refuse(path, "the sound file is cut short");
+        flags = static_cast<unsigned char>(bytes[at + 5]);
+        const std::size_t segments = static_cast<unsigned char>(bytes[at + kPageHeader - 1]);
+        if (at + kPageHeader + segments > bytes.size()) refuse(path, "the sound file is cut short");
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += static_cast<unsigned char>(bytes[at + kPageHeader + i]);
+        at += kPageHeader + segments + body;
+        if (at > bytes.size()) refuse(path, "the sound file is cut short");
+    }
+    if ((flags & kLastPage) == 0) refuse(path, "the sound file is cut short");
+}
+
+sdl::Owner<SDL_RWops, SDL_RWclose> streamOver(std::string_view bytes) {
+    return sdl::Owner<SDL_RWops, SDL_RWclose>(
+        sdl::checked(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "cannot read a sound"));
 }
 
 }  // namespace
@@ -55,6 +105,7 @@ struct Audio::Device {
     bool open = false;
     int lastChannel = -1;
     std::vector<sdl::Owner<Mix_Chunk, Mix_FreeChunk>> effects;
+    std::deque<std::string> scores;  ///< What the pieces stream from, in their order; it outlives them.
     std::vector<sdl::Owner<Mix_Music, Mix_FreeMusic>> pieces;
 };
 
@@ -65,17 +116,21 @@ Audio::Audio(bool useDevice) {
 
 Audio::~Audio() = default;
 
+// A missing, foreign or cut file stops the start on a silent machine just as it does on any other.
 int Audio::loadEffect(const std::string& wavPath) {
-    requireSignature(wavPath, "RIFF");
+    const std::string bytes = readFile(wavPath);
+    checkWave(wavPath, bytes);
     if (!device_) return 0;
-    device_->effects.emplace_back(sdl::checked(Mix_LoadWAV(wavPath.c_str()), wavPath));
+    device_->effects.emplace_back(sdl::checked(Mix_LoadWAV_RW(streamOver(bytes).release(), 1), wavPath));
     return static_cast<int>(device_->effects.size()) - 1;
 }
 
 int Audio::loadMusic(const std::string& oggPath) {
-    requireSignature(oggPath, "OggS");
+    std::string bytes = readFile(oggPath);
+    checkOgg(oggPath, bytes);
     if (!device_) return 0;
-    device_->pieces.emplace_back(sdl::checked(Mix_LoadMUS(oggPath.c_str()), oggPath));
+    const std::string& score = device_->scores.emplace_back(std::move(bytes));
+    device_->pieces.emplace_back(sdl::checked(Mix_LoadMUS_RW(streamOver(score).release(), 1), oggPath));
     return static_cast<int>(device_->pieces.size()) - 1;
 }
 

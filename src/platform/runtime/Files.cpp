@@ -1,5 +1,9 @@
 #include "platform/runtime/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -36,8 +40,19 @@ std::string assetPath(std::string_view relative) {
 }
 
 std::string readFile(const std::string& path, std::size_t maxBytes) {
-    const sdl::Owner<std::FILE, closeFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw std::runtime_error(path + ": " + std::strerror(errno));
+    // Opened without waiting, since a named pipe would block the open itself until a writer came.
+    const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (handle < 0) throw std::runtime_error(path + ": " + std::strerror(errno));
+    struct stat status {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(handle);
+        throw std::runtime_error(path + ": not a regular file");
+    }
+    const sdl::Owner<std::FILE, closeFile> file(fdopen(handle, "rb"));
+    if (!file) {
+        close(handle);
+        throw std::runtime_error(path + ": " + std::strerror(errno));
+    }
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {

@@ -9,7 +9,8 @@ namespace platform {
 /// The path of a file that ships with the game, such as "maps/Map1_1.tmx", whatever the working directory.
 std::string assetPath(std::string_view relative);
 
-/// Throws std::runtime_error, naming the file and the reason, when it cannot be read or is larger than the limit.
+/// Throws std::runtime_error, naming the file and the reason, when it cannot be read, is no regular file (a named pipe
+/// would never end) or is larger than the limit.
 std::string readFile(const std::string& path, std::size_t maxBytes = std::size_t{64} << 20);
 
 /// Writes one line to the standard error stream.

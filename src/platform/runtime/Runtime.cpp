@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <random>
+#include <utility>
 
 #include "platform/runtime/Chance.h"
 
@@ -40,6 +41,10 @@ void Runtime::pressKey(Key key) {
 
 void Runtime::releaseKey(Key key) {
     if (active_) stage.keyUp.emit(key);
+}
+
+void Runtime::quit() {
+    if (!std::exchange(quitting_, true)) quitting.emit();
 }
 
 void Runtime::setActive(bool active) {

@@ -32,6 +32,8 @@ public:
     Signal<> enterFrame;
     Signal<> activated;
     Signal<> deactivated;
+    /// Sent once, when the application is asked to end: no frame runs after it.
+    Signal<> quitting;
 
     /// Runs one frame, unless the application is in the background. `realSeconds` drives only the stage's own clock.
     void runFrame(double realSeconds = 1.0 / 60);
@@ -48,7 +50,7 @@ public:
     void setActive(bool active);
 
     /// Asks whoever drives the runtime to end the application after this frame.
-    void quit() { quitting_ = true; }
+    void quit();
     bool isQuitting() const { return quitting_; }
 
 private:
