@@ -50,6 +50,7 @@ class BuildSounds(unittest.TestCase):
         before, after = loop[0, -400:], loop[0, :400]
         self.assertAlmostEqual(after.std() / before.std(), 1, delta=0.1)
         self.assertLess(abs(after[0] - before[-1]), 1.1 * np.abs(np.diff(before)).max())
+        self.assertLess(np.abs(loop[:, 0]).max(), 0.1 * np.abs(before).max(), "its first play opens on a step")
 
     def test_the_games_loops_are_long_and_its_intro_peaks_as_the_hero_changes(self):
         scores = {path.stem: read_score(path.read_text()) for path in (ROOT / "art/music").glob("*.score")}
