@@ -8,6 +8,7 @@
 
 #include "platform/Sdl.h"
 #include "platform/display/Renderer.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Runtime.h"
 
@@ -184,6 +185,10 @@ private:
         }
     }
 
+public:
+    SDL_Window* sdlWindow() const { return window_.get(); }
+
+private:
     Video video_;
     sdl::Owner<SDL_Window, SDL_DestroyWindow> window_;
     sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target_;
@@ -196,6 +201,15 @@ Window::~Window() = default;
 
 void Window::run(Runtime& runtime) {
     impl_->run(runtime);
+}
+
+void Window::setIcon(const std::string& picturePath) {
+    try {
+        const Bitmap icon = Bitmap::decode(readFile(picturePath));
+        SDL_SetWindowIcon(impl_->sdlWindow(), sdl::surfaceOver(icon).get());
+    } catch (const std::runtime_error& error) {
+        logLine(error.what());
+    }
 }
 
 }  // namespace platform

@@ -18,6 +18,9 @@ public:
     Window(const std::string& title, Options& options);
     ~Window();
 
+    /// Shows the picture in the desktop's task bar and window list. A picture that cannot be read leaves none.
+    void setIcon(const std::string& picturePath);
+
     /// Shows the runtime's stage and drives it at 60 frames a second, until it quits or the window is closed.
     void run(Runtime& runtime);
 
