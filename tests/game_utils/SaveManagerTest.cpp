@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Utils.h"
 #include "game_utils/LevelItems.h"
@@ -93,6 +97,29 @@ TEST_F(Saving, AFullDiskLeavesTheOldSaveAndPlayGoesOn) {
     SaveManager::SaveSlot();
     session.relaunch();
     EXPECT_EQ(coins(), 9);
+}
+
+// Whatever stands where the new save is first written, the save writes into no other file.
+TEST_F(Saving, TheNewSaveIsWrittenThroughNoLinkNorIntoAPipe) {
+    const std::string temporary = path + ".tmp";
+    const std::vector<std::function<void(const std::string&)>> traps{
+        [&](const std::string& victim) { std::filesystem::create_symlink(victim, temporary); },
+        [&](const std::string& victim) { std::filesystem::create_hard_link(victim, temporary); },
+        [&](const std::string&) { mkfifo(temporary.c_str(), 0600); },
+    };
+    const platform::TemporaryFolder elsewhere;
+    const std::string victim = elsewhere.path() + "/precious";
+    for (const auto& trap : traps) {
+        std::ofstream(victim) << "precious";
+        Session session(options);
+        trap(victim);
+        coins() = 6;
+        SaveManager::SaveSlot();
+        EXPECT_EQ(platform::readFile(victim), "precious");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        session.relaunch();
+        EXPECT_EQ(coins(), 6);
+    }
 }
 
 TEST_F(Saving, ASecondCopyOnTheSameFolderIsTurnedAway) {

@@ -34,9 +34,11 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-/// Leaves the reason for a failure in errno.
+/// Writes a new file that nothing else shares: whatever stood at the path, be it a link into another folder, a pipe,
+/// or what a kill left half written, is taken away, not written through. Leaves the reason for a failure in errno.
 bool writeDurably(const std::string& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (file < 0) return false;
     const bool written = writeAll(file, bytes) && fsync(file) == 0;
     return close(file) == 0 && written;
