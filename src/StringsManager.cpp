@@ -1,7 +1,9 @@
 #include "StringsManager.h"
 
 #include <map>
+#include <stdexcept>
 
+#include "interfaces/texts/Utf8.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Xml.h"
 
@@ -12,10 +14,21 @@ std::map<std::string, std::string, std::less<>> dictionary;
 }  // namespace
 
 void StringsManager::Init() {
-    const pugi::xml_document table = platform::loadXml(platform::assetPath("strings.xml"), "strings");
+    Load(platform::assetPath("strings.xml"));
+}
+
+void StringsManager::Load(const std::string& path) {
+    const pugi::xml_document table = platform::loadXml(path, "strings");
+    std::map<std::string, std::string, std::less<>> read;
     for (const pugi::xml_node& row : table.document_element().children("string")) {
-        dictionary[row.attribute("name").value()] = row.attribute("value").value();
+        const std::string name = row.attribute("name").value();
+        const std::string value = row.attribute("value").value();
+        if (!isUtf8(name) || !isUtf8(value)) throw std::runtime_error(path + ": \"" + name + "\" is not UTF-8 text");
+        read[name] = value;
     }
+    // Else every text of the game would read as missing, and nothing would say why.
+    if (read.empty()) throw std::runtime_error(path + ": the table holds no strings");
+    dictionary = std::move(read);
 }
 
 const std::string& StringsManager::GetString(std::string_view key) {

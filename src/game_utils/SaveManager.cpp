@@ -33,7 +33,15 @@ void trace(std::string line, std::span<const int> entries) {
 
 void SaveManager::Init() {
     LocalData = SaveData(now());
-    Utils::runtime->storage.load(dataName, [](std::string_view text) { LocalData = SaveData::fromJson(text, now()); });
+    std::string unknown;
+    std::string stored;
+    platform::Storage& storage = Utils::runtime->storage;
+    storage.load(dataName, [&](std::string_view text) {
+        LocalData = SaveData::fromJson(text, now(), &unknown);
+        stored = text;
+    });
+    // The save below drops what only a later version of the game knows, so that version's file is kept first.
+    if (!unknown.empty()) storage.keepCopy(dataName, stored, unknown);
     Utils::MusicOn = LocalData.MusicOn;
     Utils::SoundOn = LocalData.SoundOn;
     Save();

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Utils.h"
 #include "game_utils/LevelItems.h"
@@ -62,6 +66,8 @@ TEST_F(Saving, AFileThatIsNoSaveIsSetAsideAndNeverOverwritten) {
                                           "[1]",
                                           R"({"slot":[]})",
                                           R"({"init":true,"slot":[{"levelTime":"x"}]})",
+                                          R"({"init":true,"slot":[{"levelTime":[5]}],"slot":[]})",
+                                          R"({"init":true,"slot":[{"levelTime":[5],"levelTime":[]}]})",
                                           std::string(100000, '[')};
     for (const std::string& text : broken) {
         writeSave(text);
@@ -72,6 +78,32 @@ TEST_F(Saving, AFileThatIsNoSaveIsSetAsideAndNeverOverwritten) {
     }
     for (std::size_t i = 0; i < broken.size(); ++i) {
         EXPECT_EQ(platform::readFile(path + ".unreadable-" + std::to_string(i + 1)), broken[i]);
+    }
+}
+
+// A later version of the game may store more; this one reads what it knows and keeps the file before it writes over it.
+TEST_F(Saving, WhatANewerSaveHoldsBeyondThisGameIsKeptAside) {
+    const std::string slot = R"({"levelTime":[5],"levelUnlocked":[1,1]})";
+    std::string longInventory;
+    for (int entry = 1; entry <= 128; ++entry) longInventory += ",0";
+    const std::vector<std::pair<std::string, std::string>> newer{
+        {R"({"init":true,"cloud":{"id":7},"slot":[)" + slot + "]}", "\"cloud\""},
+        {R"({"init":true,"slot":[)" + slot + ",{},{},{}]}", "slots after the 3rd"},
+        {R"({"init":true,"slot":[{"levelTime":[5]},{"pets":[1]},{}]})", "\"pets\" of slot 2"},
+        {R"({"init":true,"slot":[{"levelTime":[5],"playerInventory":[0)" + longInventory + "]}]}",
+         "entries after the 128th of \"playerInventory\" of slot 1"},
+    };
+    for (std::size_t i = 0; i < newer.size(); ++i) {
+        const auto& [text, what] = newer[i];
+        writeSave(text);
+        testing::internal::CaptureStderr();
+        const Session session(options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr("does not read (" + what));
+        EXPECT_THAT(said, HasSubstr("keeping it as " + path + ".newer-" + std::to_string(i + 1)));
+        EXPECT_EQ(platform::readFile(path + ".newer-" + std::to_string(i + 1)), text);
+        EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_GAME_SESSIONS), 1);
+        EXPECT_EQ(Utils::Slot.levelTime[0], 5) << text;
     }
 }
 
@@ -93,6 +125,29 @@ TEST_F(Saving, AFullDiskLeavesTheOldSaveAndPlayGoesOn) {
     SaveManager::SaveSlot();
     session.relaunch();
     EXPECT_EQ(coins(), 9);
+}
+
+// Whatever stands where the new save is first written, the save writes into no other file.
+TEST_F(Saving, TheNewSaveIsWrittenThroughNoLinkNorIntoAPipe) {
+    const std::string temporary = path + ".tmp";
+    const std::vector<std::function<void(const std::string&)>> traps{
+        [&](const std::string& victim) { std::filesystem::create_symlink(victim, temporary); },
+        [&](const std::string& victim) { std::filesystem::create_hard_link(victim, temporary); },
+        [&](const std::string&) { mkfifo(temporary.c_str(), 0600); },
+    };
+    const platform::TemporaryFolder elsewhere;
+    const std::string victim = elsewhere.path() + "/precious";
+    for (const auto& trap : traps) {
+        std::ofstream(victim) << "precious";
+        Session session(options);
+        trap(victim);
+        coins() = 6;
+        SaveManager::SaveSlot();
+        EXPECT_EQ(platform::readFile(victim), "precious");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        session.relaunch();
+        EXPECT_EQ(coins(), 6);
+    }
 }
 
 TEST_F(Saving, ASecondCopyOnTheSameFolderIsTurnedAway) {

@@ -42,3 +42,12 @@ std::u32string decodeUtf8(std::string_view text) {
     }
     return characters;
 }
+
+bool isUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const auto sequence = readSequence(text);
+        if (!sequence) return false;
+        text.remove_prefix(sequence->length);
+    }
+    return true;
+}

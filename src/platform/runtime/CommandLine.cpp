@@ -13,6 +13,7 @@ constexpr int kMinWidth = 168;
 constexpr int kMinHeight = 300;
 constexpr int kMaxSide = 8192;
 constexpr int kUsageError = 2;
+constexpr int kMaxPort = 65535;
 
 bool readWhole(std::string_view text, int& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -32,8 +33,21 @@ void readSize(std::string_view text, Options& options) {
 }
 
 std::string checkServiceUrl(const std::string& url) {
-    const bool usable = url.empty() || isWebAddress(url);
-    return usable ? "" : "must be an http:// or https:// address";
+    if (url.empty()) return "";
+    if (!isWebAddress(url)) return "must be an http:// or https:// address";
+    const std::string_view rest = std::string_view(url).substr(url.find("//") + 2);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // Sent with every request, a password would travel in the clear and show in every log.
+    if (authority.find('@') != std::string_view::npos) return "must not hold a user name or password";
+    const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : 0;
+    if (hostEnd == 0 && authority.starts_with('[')) return "must close the bracket around its address";
+    const std::size_t colon = authority.find(':', hostEnd);
+    if (colon == std::string_view::npos) return "";
+    int port = 0;
+    if (!readWhole(authority.substr(colon + 1), port) || port < 1 || port > kMaxPort) {
+        return "must have a port from 1 to 65535";
+    }
+    return "";
 }
 
 }  // namespace

@@ -34,12 +34,18 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-/// Leaves the reason for a failure in errno.
-bool writeDurably(const std::string& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+/// Writes a file that did not exist, and so is shared with nothing. Leaves the reason for a failure in errno.
+bool createDurably(const std::string& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (file < 0) return false;
     const bool written = writeAll(file, bytes) && fsync(file) == 0;
     return close(file) == 0 && written;
+}
+
+/// Whatever stood at the path, be it a link into another folder, a pipe, or what a kill left half written, is taken
+/// away, not written through.
+bool replaceDurably(const std::string& path, std::string_view bytes) {
+    return (unlink(path.c_str()) == 0 || errno == ENOENT) && createDurably(path, bytes);
 }
 
 }  // namespace
@@ -77,19 +83,36 @@ bool Storage::load(const std::string& name, const std::function<void(std::string
     }
 }
 
-void Storage::setAside(const std::string& name, const std::string& reason) {
+std::optional<std::string> Storage::freeNameBeside(const std::string& name, const std::string& suffix) const {
     constexpr int kMostCopies = 10000;
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        std::string aside = pathOf(name) + suffix + std::to_string(copy);
+        if (isAbsent(aside)) return aside;
+    }
+    return std::nullopt;
+}
+
+void Storage::setAside(const std::string& name, const std::string& reason) {
     const std::string path = pathOf(name);
     const std::string problem = "cannot read " + path + " (" + reason + "); starting fresh";
-    for (int copy = 1; copy <= kMostCopies; ++copy) {
-        const std::string aside = path + ".unreadable-" + std::to_string(copy);
-        if (!isAbsent(aside)) continue;
-        if (std::rename(path.c_str(), aside.c_str()) != 0) break;
-        logLine(std::string(problem).append(", and keeping it as ").append(aside));
+    const auto aside = freeNameBeside(name, ".unreadable-");
+    if (aside && std::rename(path.c_str(), aside->c_str()) == 0) {
+        logLine(problem + ", and keeping it as " + *aside);
         return;
     }
     untouchable_.insert(name);
     logLine(problem + ", and leaving it as it is");
+}
+
+void Storage::keepCopy(const std::string& name, std::string_view bytes, const std::string& reason) {
+    const std::string problem = pathOf(name) + " holds what this game does not read (" + reason + ")";
+    const auto copy = freeNameBeside(name, ".newer-");
+    if (copy && createDurably(*copy, bytes) && fsync(folderHandle_) == 0) {
+        logLine(problem + "; keeping it as " + *copy);
+        return;
+    }
+    untouchable_.insert(name);
+    logLine(problem + "; no copy could be made, so it is left as it is");
 }
 
 bool Storage::store(const std::string& name, std::string_view bytes) {
@@ -99,7 +122,7 @@ bool Storage::store(const std::string& name, std::string_view bytes) {
         return false;
     }
     const std::string temporary = path + ".tmp";
-    if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0 &&
+    if (replaceDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0 &&
         fsync(folderHandle_) == 0) {
         return true;
     }
