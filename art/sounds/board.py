@@ -23,7 +23,7 @@ def block_impact():
 
 @effect(CLEAR)
 def block_destroyed():
-    crunch = tremolo(decay(noise(0.25, 400, 3500)), 55, 0.6)
+    crunch = tremolo(decay(noise(0.25, 300, 2000)), 55, 0.6)
     return mix(0.7 * thump(0.12, 240, 120), crunch, (0.04, 0.5 * rubble((900, 620, 1150, 520, 800, 680), 0.045)))
 
 

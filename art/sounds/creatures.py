@@ -15,7 +15,7 @@ def hero_spotted():
 
 @effect(SOFT)
 def dig():
-    scoops = [mix(decay(whoosh(glide(0.14, 1100, 450), 900, seed), 0.012), 0.6 * thump(0.07, 190, 130))
+    scoops = [mix(decay(whoosh(glide(0.14, 1400, 600), 900, seed), 0.012), 0.3 * thump(0.07, 190, 130))
               for seed in (0, 2)]
     return mix(run(scoops, 0.12, 0.8), (0.2, 0.15 * rubble((750, 980, 640), 0.035)))
 
@@ -79,7 +79,7 @@ def woosh():
 def wind_strong():
     gust = whoosh(glide(1.4, 300, 700, 520, 820, 340), 500)
     howl = whoosh(vibrato(glide(1.4, 600, 1150, 900, 1250, 650), 3, 0.6), 60, seed=2)
-    return swell(gust + 0.5 * howl, 0.45, 0.7)
+    return swell(tremolo(gust + 0.5 * howl, 1.8, 0.5), 0.45, 0.7)  # It blows in gusts.
 
 
 @effect(BOLD)
