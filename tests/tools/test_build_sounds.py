@@ -9,8 +9,8 @@ import numpy as np
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(1, str(ROOT / "tools/assets"))
 
-from soundkit import RATE, ring  # noqa: E402 (found through the import path)
-from studio import mastering  # noqa: E402
+from soundkit import RATE, glide, noise, ring, tone  # noqa: E402 (found through the import path)
+from studio import mastering, measures  # noqa: E402
 from studio.performance import perform  # noqa: E402
 from studio.score import ScoreError, read_score  # noqa: E402
 
@@ -57,6 +57,26 @@ class BuildSounds(unittest.TestCase):
         intro = scores.pop("intro")
         self.assertAlmostEqual(intro.seconds(intro.players["cymbal"].notes[0].start), 482 / 60, delta=1 / 60)
         self.assertGreaterEqual(min(score.seconds(score.length) for score in scores.values()), 45)
+
+    def test_measures_hear_as_a_phone_and_a_player_do(self):
+        def sine(pitch, seconds=0.5):
+            return np.atleast_2d(0.3 * tone(glide(seconds, pitch)))
+
+        for pitch, least, most in [(100, 45, 60), (500, 2.5, 3.5), (2000, 0, 0.1)]:
+            with self.subTest(pitch):
+                loss = measures.phone_loss(sine(pitch))
+                self.assertTrue(least <= loss <= most, loss)
+        # The broadcast curve puts a full-scale 1 kHz sine on one channel at -3 LUFS.
+        self.assertAlmostEqual(measures.loudest_moment(sine(1000, 1) / 0.3), -3, delta=0.1)
+
+        hiss = np.atleast_2d(noise(0.5, 1000, 4000))
+        self.assertEqual(measures.likeness(hiss, hiss), 0)
+        self.assertGreater(measures.likeness(hiss, sine(200)), 15)
+        self.assertGreater(measures.likeness(hiss, 0.1 * hiss), 15)
+
+        bar = np.concatenate([sine(400, 0.25), sine(600, 0.25)], axis=1)
+        self.assertEqual(measures.twins(np.tile(bar, 4), 0.5, 4), 1)
+        self.assertEqual(measures.twins(np.concatenate([bar, sine(900), hiss[:, :RATE // 2], sine(150)], 1), 0.5, 4), 0)
 
 
 if __name__ == "__main__":

@@ -86,11 +86,19 @@ def phone_loss(sound):
     return loudest_moment(sound) - loudest_moment(phone(sound))
 
 
+def _gated(levels, relative):
+    """The levels that pass the gate of silence, and then one `relative` LU below their mean power."""
+    def mean(chosen):
+        return decibels(np.mean(10 ** (chosen / 10)))
+
+    heard = levels[levels > -70]
+    return heard[heard > mean(heard) + relative]
+
+
 def integrated_loudness(sound):
     """The whole piece's loudness, leaving out its near-silent moments."""
     moments = momentary_loudness(sound)[round(MOMENT * 100):]
-    heard = moments[moments > -70]
-    return -0.691 + decibels(np.mean(10 ** ((heard + 0.691) / 10)))
+    return decibels(np.mean(10 ** (_gated(moments, -10) / 10)))
 
 
 def loudness_range(sound):
@@ -98,8 +106,8 @@ def loudness_range(sound):
     span, step = 3 * RATE, RATE // 10
     power = (filtered(np.atleast_2d(sound), _loudness_weighting) ** 2).sum(axis=0)
     total = np.concatenate([[0], np.cumsum(power)])
-    levels = decibels((total[span::step] - total[:-span:step]) / span)
-    return np.subtract(*np.percentile(levels[levels > levels.max() - 40], [95, 10]))
+    levels = -0.691 + decibels((total[span::step] - total[:-span:step]) / span)
+    return np.subtract(*np.percentile(_gated(levels, -20), [95, 10]))
 
 
 def bandgram(sound):
