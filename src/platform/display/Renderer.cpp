@@ -26,6 +26,9 @@ void copyToTexture(const Bitmap& bitmap, bool asSilhouette, SDL_Texture* texture
     }
 }
 
+// Around the stage, where the window is wider than the screen that the game lays out.
+constexpr Color kSurround = 0x000000;
+
 SDL_Rect toPixels(const Rect& rect) {
     const auto round = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
     return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
@@ -79,49 +82,113 @@ struct Renderer::Impl {
                               batch.vertexCount, nullptr, 0, 0);
     }
 
+    /// Whether the list is the one last drawn, at the same place, and its pictures are unchanged since.
+    bool isShown(Point origin) const {
+        if (!shownValid || origin != shownOrigin || !(list == shown)) return false;
+        const auto batches = shown.batches();
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (batches[i].bitmap && batches[i].bitmap->revision != shownRevisions[i]) return false;
+        }
+        return true;
+    }
+
+    void clear(Point origin, int width, int height) {
+        const auto paint = [this](Color color) {
+            const Pixel pixel = Pixel::of(color);
+            SDL_SetRenderDrawColor(&target, pixel.r, pixel.g, pixel.b, 255);
+        };
+        SDL_RenderSetClipRect(&target, nullptr);
+        SDL_RenderSetViewport(&target, nullptr);
+        if (origin == Point{}) {
+            paint(list.background());
+            SDL_RenderClear(&target);
+            return;
+        }
+        paint(kSurround);
+        SDL_RenderClear(&target);
+        const SDL_Rect screen = toPixels({origin.x, origin.y, static_cast<double>(width), static_cast<double>(height)});
+        SDL_RenderSetViewport(&target, &screen);
+        paint(list.background());
+        SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(&target, nullptr);
+    }
+
+    void remember(Point origin) {
+        std::swap(list, shown);
+        shownOrigin = origin;
+        shownValid = true;
+        shownRevisions.clear();
+        for (const DrawList::Batch& batch : shown.batches()) {
+            shownRevisions.push_back(batch.bitmap ? batch.bitmap->revision : 0);
+        }
+    }
+
     SDL_Renderer& target;
     DrawList list;
     std::vector<Upload> uploads;
+    /// The list last drawn. It holds its bitmaps, so that no new one can take the place of one of them unseen.
+    DrawList shown;
+    std::vector<unsigned> shownRevisions;
+    Point shownOrigin;
+    bool shownValid = false;
 };
 
 Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{target})) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&target, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    impl_->list.widenTurnedPictures = software;
-    impl_->list.plainGradients = software;
+    // The two lists trade places after every picture.
+    for (DrawList* list : {&impl_->list, &impl_->shown}) {
+        list->widenTurnedPictures = software;
+        list->plainGradients = software;
+    }
 }
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const Stage& stage) {
-    SDL_Renderer* target = &impl_->target;
-    stage.drawFrame(impl_->list);
-    impl_->dropStaleUploads();
+bool Renderer::draw(const Stage& stage, Point origin) {
+    Impl& impl = *impl_;
+    stage.drawFrame(impl.list);
+    if (impl.isShown(origin)) return false;
+    impl.dropStaleUploads();
+    impl.clear(origin, stage.stageWidth, stage.stageHeight);
+    SDL_SetRenderDrawBlendMode(&impl.target, SDL_BLENDMODE_BLEND);
+    for (const DrawList::Batch& batch : impl.list.batches()) impl.submit(batch);
+    impl.remember(origin);
+    return true;
+}
 
-    const Pixel background = Pixel::of(impl_->list.background());
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
-    SDL_RenderClear(target);
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    for (const DrawList::Batch& batch : impl_->list.batches()) impl_->submit(batch);
+void Renderer::forgetPicture() {
+    impl_->shownValid = false;
 }
 
 void Renderer::forgetTextures() {
     impl_->uploads.clear();
 }
 
-Bitmap takeScreenshot(const Stage& stage) {
+namespace {
+
+Bitmap drawOffscreen(const Stage& stage, int width, int height, Point origin) {
     // A surface without an alpha channel, like a screen.
     const sdl::Surface surface(
-        sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, stage.stageWidth, stage.stageHeight, 32, SDL_PIXELFORMAT_RGB888),
-                     "cannot draw"));
+        sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), "cannot draw"));
     const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target(
         sdl::checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw"));
     Renderer renderer(*target);
-    renderer.draw(stage);
+    renderer.draw(stage, origin);
     SDL_RenderFlush(target.get());
     return sdl::copyOf(*surface);
+}
+
+}  // namespace
+
+Bitmap takeScreenshot(const Stage& stage) {
+    return drawOffscreen(stage, stage.stageWidth, stage.stageHeight, {});
+}
+
+Bitmap takeScreenshot(const Stage& stage, int windowWidth, int windowHeight) {
+    const Rect screen = screenIn(windowWidth, windowHeight);
+    return drawOffscreen(stage, windowWidth, windowHeight, {screen.x, screen.y});
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Geometry.h"
 #include "platform/display/Bitmap.h"
 
 struct SDL_Renderer;
@@ -17,7 +18,12 @@ public:
     explicit Renderer(SDL_Renderer& target);
     ~Renderer();
 
-    void draw(const Stage& stage);
+    /// Draws the stage with its top left corner at `origin`, and the rest of the target dark. Most frames show what
+    /// the one before showed, so when the triangles and their pictures are the ones drawn last time, this draws
+    /// nothing and answers false: the target still holds the picture.
+    bool draw(const Stage& stage, Point origin = {});
+    /// The target has lost its picture: the next draw draws.
+    void forgetPicture();
     /// After the device was reset: every bitmap is copied to it again when it is next drawn.
     void forgetTextures();
 
@@ -28,5 +34,7 @@ private:
 
 /// Draws the stage without a window.
 Bitmap takeScreenshot(const Stage& stage);
+/// What a window of the given size shows of the stage, placed as `screenIn` places it.
+Bitmap takeScreenshot(const Stage& stage, int windowWidth, int windowHeight);
 
 }  // namespace platform

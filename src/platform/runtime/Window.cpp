@@ -90,7 +90,7 @@ void handleMouseButton(const SDL_MouseButtonEvent& event, Runtime& runtime) {
 }
 
 void handleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Runtime& runtime) {
-    const Point position{double{event.x} * runtime.stage.stageWidth, double{event.y} * runtime.stage.stageHeight};
+    const Point position{double{event.x} * runtime.options.width, double{event.y} * runtime.options.height};
     runtime.touch(phase, position, static_cast<int>(event.fingerId));
 }
 
@@ -111,7 +111,8 @@ public:
         renderer_ = std::make_unique<Renderer>(*target_);
     }
 
-    void run(Runtime& runtime) {
+    void run(Runtime& runtime, Showing showing) {
+        showing_ = showing;
         SDL_ShowWindow(window_.get());
         auto lastFrame = SteadyClock::now();
         FramePacer pacer(lastFrame);
@@ -132,9 +133,15 @@ public:
     }
 
 private:
+    /// Presents only a picture that differs from the one on show.
     void present(const Runtime& runtime) {
-        renderer_->draw(runtime.stage);
-        SDL_RenderPresent(target_.get());
+        if (showing_ == Showing::FirstPictureAgain) {
+            if (!shownOnce_) renderer_->draw(runtime.stage, {runtime.screen.x, runtime.screen.y});
+            shownOnce_ = true;
+            SDL_RenderPresent(target_.get());
+        } else if (renderer_->draw(runtime.stage, {runtime.screen.x, runtime.screen.y})) {
+            SDL_RenderPresent(target_.get());
+        }
     }
 
     void handle(const SDL_Event& event, Runtime& runtime) {
@@ -163,6 +170,7 @@ private:
                 return runtime.stage.textTyped.emit(event.text.text);
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
+                renderer_->forgetPicture();
                 renderer_->forgetTextures();
                 return runtime.stage.contextRestored.emit();
             default:
@@ -178,6 +186,9 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 return runtime.setActive(true);
             case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The desktop may have lost the picture. A running game shows it again in its next frame.
+                renderer_->forgetPicture();
                 if (!runtime.isActive()) present(runtime);
                 return;
             default:
@@ -193,14 +204,16 @@ private:
     sdl::Owner<SDL_Window, SDL_DestroyWindow> window_;
     sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target_;
     std::unique_ptr<Renderer> renderer_;
+    Showing showing_ = Showing::Changes;
+    bool shownOnce_ = false;
 };
 
 Window::Window(const std::string& title, Options& options) : impl_(std::make_unique<Impl>(title, options)) {}
 
 Window::~Window() = default;
 
-void Window::run(Runtime& runtime) {
-    impl_->run(runtime);
+void Window::run(Runtime& runtime, Showing showing) {
+    impl_->run(runtime, showing);
 }
 
 void Window::setIcon(const std::string& picturePath) {
