@@ -110,6 +110,7 @@ TEST(Title, ASignInAndItsFailureAreStoredButASignOutIsNot) {
         tapOn(game, game->googlePlayButton);
         game.wait(1);
         EXPECT_EQ(game.runtime().gameServices.isSignedIn(), signedIn);
+        EXPECT_TRUE(game.runtime().gameServices.notice());  // As a phone's service answers.
         EXPECT_EQ(stored(), 1);
     }
     game.runtime().gameServices.signInFinished.emit(false);
