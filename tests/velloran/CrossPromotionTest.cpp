@@ -161,7 +161,11 @@ TEST(PictureSize, IsReadFromTheHeadAlone) {
         << "a small canvas may hold a huge picture";
     EXPECT_EQ(widthOf("GIF89a\x02\x00\x02\x00\xF0\x00\x00\xFF\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x00\x00\xFF\x00\x00"
                       "\x00\x00\x00,\xFF\xFF\xFF\xFF\xFF\xFF\x02\x84\x53\x00;"s),
-              65535U)
+              0U)
+        << "an empty picture hides where the next begins";
+    EXPECT_EQ(widthOf("GIF89a\x02\x00\x02\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x01\x00\x00"
+                      "!\xF9\x00\x00,\x00\x00\x00\x00\x00\x30\x01\x00\x00\x02\x00;"s),
+              12288U)
         << "so may a later picture";
 }
 

@@ -55,6 +55,8 @@ std::optional<PictureSize> gifSize(Bytes bytes) {
                 continue;
             }
             found = true;
+            // A decoder gives up on an empty picture part-way through its data, and may then find another in it.
+            if (bytes.little16(i + 5) == 0 || bytes.little16(i + 7) == 0) return {};
             largest = {std::max(largest.width, bytes.little16(i + 5)), std::max(largest.height, bytes.little16(i + 7))};
             const std::uint32_t own = bytes.at(i + 9);
             i = skipBlocks(i + 10 + (own & 0x80 ? 6U << (own & 7) : 0) + 1);
