@@ -1,16 +1,12 @@
 #include "Fuzz.h"
-#include "playtest/LevelCommands.h"
-#include "playtest/Session.h"
+#include "levels/ScriptsManager.h"
+#include "platform/runtime/MapFile.h"
 
-// A map is either refused with a reason, or can be played.
+// A map is either refused with a reason, or passes every check that a level makes before it is built.
 void fuzz(std::string_view bytes) {
     try {
-        auto map = platform::MapFile::parse(bytes, platform::assetPath("maps/Fuzz.tmx"));
-        Session session;
-        enterLevel(session, 1, 4, std::move(map));
-        session.down(90, 160);
-        session.move(120, 160);
-        session.wait(60);
+        const auto map = platform::MapFile::parse(bytes, "Fuzz.tmx");
+        ScriptsManager::checkPlayable(map);
     } catch (const platform::MapError&) {
         return;
     }

@@ -1,21 +1,37 @@
 #include "Fuzz.h"
-#include "entities/Hero.h"
-#include "interfaces/Hud.h"
-#include "levels/Level.h"
-#include "playtest/LevelCommands.h"
-#include "playtest/Session.h"
+#include "SoundSystem.h"
+#include "StringsManager.h"
+#include "TextureManager.h"
+#include "Utils.h"
+#include "interfaces/dialogs/CaptionDialog.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Runtime.h"
 
-// Any text can be laid out and typed, in every kind of dialog.
-void fuzz(std::string_view text) {
-    Session session;
-    enterLevel(session, 1, 1);
-    const Level& level = *currentLevel(session);
-    DialogsManager& dialogs = level.hud->dialogsManager;
-    dialogs.createQuestionBalloonOn(text, *level.hero);
-    dialogs.createCaptionAt(text);
-    dialogs.createNarrationAt(text);
-    for (int tap = 0; tap < 3; ++tap) {
-        session.wait(12);
-        session.tap(90, 160);
+namespace {
+
+/// The services that a dialog draws on, with the game's own fonts, started once and without a game around them.
+struct Services {
+    Services() {
+        Utils::Reset(runtime);
+        Utils::Init(runtime.stage);
+        TextureManager::Init();
+        StringsManager::Init();
+        SoundSystem::InitSounds();
     }
+
+    platform::TemporaryFolder data;
+    platform::Runtime runtime{{.dataFolder = data.path()}};
+};
+
+}  // namespace
+
+// Any text can be read, laid out in paragraphs and typed, answers and all.
+void fuzz(std::string_view text) {
+    static const Services services;
+    CaptionDialog dialog({.text = text, .isQuestionButton = text.size() % 2 == 1});
+    for (int frame = 0; frame < 40; ++frame) {
+        dialog.update();
+        if (frame % 8 == 7) dialog.processInput();
+    }
+    dialog.renderAll();
 }

@@ -33,17 +33,39 @@ std::optional<PictureSize> jpegSize(Bytes bytes) {
     return {};
 }
 
-/// The first picture has a size of its own, which need not fit the canvas.
+/// Every picture of the file has a size of its own, which need not fit the canvas, and a decoder may take any of them:
+/// it passes over bytes that begin no block. Where the bytes end early, the largest size met so far stands.
 std::optional<PictureSize> gifSize(Bytes bytes) {
+    const auto skipBlocks = [&](std::size_t i) {
+        while (bytes.at(i) != 0) i += 1 + bytes.at(i);
+        return i + 1;
+    };
     const std::uint32_t flags = bytes.at(10);
     std::size_t i = 13 + (flags & 0x80 ? 6U << (flags & 7) : 0);
-    while (bytes.at(i) == '!') {
-        for (i += 2; bytes.at(i) != 0;) i += 1 + bytes.at(i);
-        ++i;
+    PictureSize largest{bytes.little16(6), bytes.little16(8)};
+    bool found = false;
+    try {
+        for (std::uint32_t block = bytes.at(i); block != ';'; block = bytes.at(i)) {
+            if (block == '!') {
+                i = skipBlocks(i + 2);
+                continue;
+            }
+            if (block != ',') {
+                ++i;
+                continue;
+            }
+            found = true;
+            // A decoder gives up on an empty picture part-way through its data, and may then find another in it.
+            if (bytes.little16(i + 5) == 0 || bytes.little16(i + 7) == 0) return {};
+            largest = {std::max(largest.width, bytes.little16(i + 5)), std::max(largest.height, bytes.little16(i + 7))};
+            const std::uint32_t own = bytes.at(i + 9);
+            i = skipBlocks(i + 10 + (own & 0x80 ? 6U << (own & 7) : 0) + 1);
+        }
+    } catch (const std::out_of_range&) {
+        if (!found) throw;
     }
-    if (bytes.at(i) != ',') return {};
-    return PictureSize{std::max(bytes.little16(6), bytes.little16(i + 5)),
-                       std::max(bytes.little16(8), bytes.little16(i + 7))};
+    if (!found) return {};
+    return largest;
 }
 
 }  // namespace

@@ -76,17 +76,6 @@ private:
     Answer answer_;
 };
 
-std::optional<Bitmap> decodeIfModest(const std::optional<std::string>& bytes) {
-    const auto size = bytes ? readPictureSize(*bytes) : std::nullopt;
-    if (!size || size->width > kMaxPictureSide || size->height > kMaxPictureSide) return {};
-    try {
-        Bitmap bitmap = Bitmap::decode(*bytes);
-        return bitmap.pixels.empty() ? std::nullopt : std::optional(std::move(bitmap));
-    } catch (const std::runtime_error&) {
-        return {};
-    }
-}
-
 /// A large picture takes several frames to decode, so that happens aside, on a thread that nothing waits for.
 class Decoding {
 public:
@@ -133,6 +122,17 @@ void deliverFinished(std::list<Job>& jobs) {
 }
 
 }  // namespace
+
+std::optional<Bitmap> decodeIfModest(const std::optional<std::string>& bytes) {
+    const auto size = bytes ? readPictureSize(*bytes) : std::nullopt;
+    if (!size || size->width > kMaxPictureSide || size->height > kMaxPictureSide) return {};
+    try {
+        Bitmap bitmap = Bitmap::decode(*bytes);
+        return bitmap.pixels.empty() ? std::nullopt : std::optional(std::move(bitmap));
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
 
 struct Http::Impl {
     sdl::Owner<CURLM, curl_multi_cleanup> multi{curl_multi_init()};

@@ -31,4 +31,7 @@ private:
     std::unique_ptr<Impl> impl_;  ///< Made by the first request.
 };
 
+/// What `getPicture` makes of the bytes that came: nothing for a picture that is broken, empty or too large.
+std::optional<Bitmap> decodeIfModest(const std::optional<std::string>& bytes);
+
 }  // namespace platform
