@@ -45,7 +45,8 @@ class Install(unittest.TestCase):
         # Not even a hint: each would leave the game in the wrong corner of some menu.
         entry = self.share / "applications" / f"{self.app_id}.desktop"
         self.assertEqual(self.validate("desktop-file-validate", entry), "")
-        # Validates the page, the entry it launches and the icon together; --no-net keeps it off the network.
+        # The page alone, then with the entry it launches and the icon; --no-net keeps both off the network.
+        self.validate("appstreamcli", "validate", "--no-net", next((self.share / "metainfo").glob("*.metainfo.xml")))
         self.validate("appstreamcli", "validate-tree", "--no-net", "--pedantic", self.prefix)
 
     def test_the_entry_starts_the_installed_program_and_shows_its_icon_at_every_size(self):
