@@ -28,7 +28,8 @@ constexpr const char* kGood =
     R"(x="1" y="2" width="3" height="4" offsetX="1" offsetY="0" fullWidth="5" fullHeight="4")";
 
 TEST_F(Atlas, ReadsAFrameWithinItsPicture) {
-    const platform::Texture& hat = withFrame(kGood).getTexture("hat");
+    const platform::TextureAtlas atlas = withFrame(kGood);
+    const platform::Texture& hat = atlas.getTexture("hat");
     EXPECT_EQ(hat.region.right(), 4);
     EXPECT_EQ(hat.offset.x, 1);
     EXPECT_EQ(hat.width, 5);
