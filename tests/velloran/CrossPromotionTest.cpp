@@ -4,6 +4,7 @@
 
 #include "Utils.h"
 #include "platform/display/PictureSize.h"
+#include "platform/runtime/Http.h"
 #include "playtest/Session.h"
 #include "support/WebServer.h"
 #include "velloran/VelloranServices.h"
@@ -149,6 +150,18 @@ TEST_F(CrossPromotion, AStalledServerHoldsUpNeitherFramesNorQuitting) {
     EXPECT_TRUE(session->runtime().http.isBusy());
     session.reset();
     EXPECT_LT(Clock::now() - began, 5s) << "waiting for the request would take 10 s";
+}
+
+// A hostile GIF can make its decoder allocate gigabytes, or free what it never allocated.
+TEST(PictureSize, OnlyAPngOrAJpegBannerIsDecoded) {
+    const std::string gif =
+        "GIF89a\x02\x00\x02\x00\xF0\x00\x00\xFF\x00\x00\x00\x00\x00!\xF9\x04\x00\x00\x00\x00\x00,\x00\x00\x00\x00"
+        "\x02\x00\x02\x00\x00\x02\x02\x84\x51\x00;"s;
+    ASSERT_TRUE(platform::readPictureSize(gif));
+    EXPECT_FALSE(platform::decodeIfModest(gif));
+    platform::TemporaryFolder folder;
+    platform::Bitmap(3, 2).savePng(folder.path() + "/banner.png");
+    EXPECT_EQ(platform::decodeIfModest(platform::readFile(folder.path() + "/banner.png")).value().width, 3);
 }
 
 TEST(PictureSize, IsReadFromTheHeadAlone) {

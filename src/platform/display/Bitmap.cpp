@@ -40,9 +40,9 @@ namespace {
 sdl::Surface decodeSurface(std::string_view bytes) {
     const sdl::Owner<SDL_RWops, SDL_RWclose> stream(
         sdl::checked(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "not a picture"));
-    if (!IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get()) && !IMG_isGIF(stream.get())) {
-        throw std::runtime_error("not a PNG, JPEG or GIF picture");
-    }
+    // No GIF: its decoder here allocates by sizes that no look at the head can foresee, and has freed memory that was
+    // never its own, on pictures that anyone on the web can send.
+    if (!IMG_isPNG(stream.get()) && !IMG_isJPG(stream.get())) throw std::runtime_error("not a PNG or JPEG picture");
     return sdl::Surface(sdl::checked(IMG_Load_RW(stream.get(), 0), "a broken picture"));
 }
 

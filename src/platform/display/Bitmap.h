@@ -32,7 +32,7 @@ struct Bitmap {
     Bitmap(int columns, int rows)
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
-    /// Decodes a PNG, JPEG or GIF. Throws std::runtime_error with the reason.
+    /// Decodes a PNG or JPEG. Throws std::runtime_error with the reason.
     static Bitmap decode(std::string_view bytes);
     /// For atlases: a picture of at most 256 colours is packed into a quarter of the memory, and is then read-only.
     /// Throws std::runtime_error naming the file, also for a picture more than `kMostPackedSide` pixels on a side.

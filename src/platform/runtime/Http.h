@@ -19,7 +19,7 @@ public:
     ~Http();
 
     void get(const std::string& address, std::size_t maxBytes, std::function<void(std::optional<std::string>)> answer);
-    /// A PNG, JPEG or GIF of at most 4 MiB and 2048 pixels a side.
+    /// A PNG or JPEG of at most 4 MiB and 2048 pixels a side.
     void getPicture(const std::string& address, std::function<void(std::optional<Bitmap>)> answer);
 
     /// Moves the requests on and delivers the answers that are ready. Called between frames.
