@@ -32,6 +32,21 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+/// A window's picture without the window: the stage drawn frame after frame, as a window's renderer draws it.
+class Offscreen {
+public:
+    /// The stage's top left corner goes to `origin`.
+    Offscreen(int width, int height, Point origin = {});
+    ~Offscreen();
+
+    /// The picture once the stage's current frame is drawn.
+    Bitmap draw(const Stage& stage);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 /// Draws the stage without a window.
 Bitmap takeScreenshot(const Stage& stage);
 /// What a window of the given size shows of the stage, placed as `screenIn` places it.

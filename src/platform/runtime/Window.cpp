@@ -39,23 +39,31 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
+/// Without a graphics card, OpenGL is emulated. Up to this size SDL's own software renderer then starts sooner and
+/// takes half the memory and less time a frame; beyond it the emulation wins, because it draws on every core.
+constexpr int kMostSoftwarePixels = 540 * 960;
+
+bool hasGraphicsCard() {
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [](const char* device) { return access(device, F_OK) == 0; });
+}
+
 void fitToDesktop(Options& options) {
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int multiple = std::max(std::min(desktop.w / kBaseWidth, desktop.h / kBaseHeight), 1);
+    int multiple = std::max(std::min(desktop.w / kBaseWidth, desktop.h / kBaseHeight), 1);
+    // Without a graphics card, a window larger than the software renderer's drops frames on a busy screen.
+    while (!hasGraphicsCard() && multiple > 1 && multiple * multiple * kBaseWidth * kBaseHeight > kMostSoftwarePixels) {
+        --multiple;
+    }
     options.width = kBaseWidth * multiple;
     options.height = kBaseHeight * multiple;
 }
 
-/// Without a graphics card, OpenGL is emulated. Up to this size SDL's own software renderer then starts sooner and
-/// takes half the memory and less time a frame; beyond it the emulation wins, because it draws on every core.
 void chooseRenderer(const Options& options) {
-    constexpr int kMostSoftwarePixels = 540 * 960;
-    const bool hasCard = std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
-                                             [](const char* device) { return access(device, F_OK) == 0; });
     const bool plainX11 =
         std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (hasCard || !plainX11 || options.width * options.height > kMostSoftwarePixels) return;
+    if (hasGraphicsCard() || !plainX11 || options.width * options.height > kMostSoftwarePixels) return;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
