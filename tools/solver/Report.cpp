@@ -190,6 +190,8 @@ void printLevel(const Measured& level, bool markdown) {
     if (!level.undeclaredIdle().empty()) std::cout << " (UNDECLARED: " << listOf(level, level.undeclaredIdle()) << ")";
     std::cout << "; idle scenery groups " << scenery << (level.sceneryTooIdle() ? " (too many)" : "");
     if (!s.unsettled.empty()) std::cout << "; the search gave up on " << s.unsettled.size() << " pieces";
+    if (s.nearSampled) std::cout << "; the positions near the start are a sample";
+    if (s.nearUnknown > 0) std::cout << "; " << s.nearUnknown << " positions near the start too big to tell";
     std::cout << '\n';
 }
 
@@ -248,9 +250,9 @@ bool allWell(const std::vector<Measured>& levels) {
 
 }  // namespace
 
-bool report(const std::vector<std::string>& paths, int workers, bool markdown) {
+bool report(const std::vector<std::string>& paths, int workers, bool markdown, bool withScenery) {
     std::vector<Measured> levels = readAll(paths);
-    surveyAll(levels, workers, Depth::kAll);
+    surveyAll(levels, workers, withScenery ? Depth::kAll : Depth::kWithoutScenery);
     if (markdown)
         std::cout << "| level | steps | effort | dead near the start | first push can lose | shortest orders "
                      "| rests | idle blocks | idle scenery |\n|---|---|---|---|---|---|---|---|---|\n";

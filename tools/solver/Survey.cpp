@@ -5,7 +5,8 @@
 #include <limits>
 #include <regex>
 #include <stdexcept>
-#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "solver/Rules.h"
 #include "solver/Search.h"
@@ -16,6 +17,9 @@ namespace solver {
 namespace {
 
 constexpr int kFar = std::numeric_limits<int>::max();
+constexpr int kNone = -1;
+
+using LostPositions = std::unordered_set<std::string>;
 
 /// Every position that pushes reach from the start, with the fewest steps to each and the number of shortest orders
 /// of pushes that lead there. Positions that the estimate knows to be lost are kept, but not gone on from.
@@ -29,14 +33,35 @@ public:
         double orders = 0;
         bool won = false;
         bool hopeless = false;
+        int stepsLeft = 0;  ///< At the least, by the estimate.
         bool alive = false;
         std::size_t firstChild = 0;  ///< Into `children_`, once the node has been gone on from.
         std::size_t endOfChildren = 0;
     };
 
-    /// Gives up after `mostPositions`, or on positions more than `mostSteps` from the start.
-    Explorer(const Puzzle& puzzle, std::size_t mostPositions, int mostSteps = kFar)
-        : rules_(puzzle), estimate_(puzzle), mostPositions_(mostPositions), mostSteps_(mostSteps) {}
+    /// Gives up after `mostPositions`, and goes no further than `mostSteps` from the start; with `onlyToWins`, not
+    /// even where the estimate says that no win is left within them.
+    Explorer(const Puzzle& puzzle, std::size_t mostPositions, int mostSteps = kFar, bool onlyToWins = false)
+        : rules_(puzzle),
+          estimate_(puzzle),
+          mostPositions_(mostPositions),
+          mostSteps_(mostSteps),
+          onlyToWins_(onlyToWins) {}
+
+    /// Positions known to be lost are not gone on from; with `stopAtWin`, the run ends at the first win it meets.
+    void takeLost(const LostPositions* lost, bool stopAtWin) {
+        lost_ = lost;
+        stopAtWin_ = stopAtWin;
+    }
+
+    static std::string keyOf(const Layout& layout, TileSet reach) {
+        std::string key(reinterpret_cast<const char*>(layout.pieces.data()), kBoardTiles);
+        for (const std::uint64_t word : {reach.low(), reach.high()})
+            key.append(reinterpret_cast<const char*>(&word), 8);
+        return key += layout.doorLightsStars ? '1' : '0';
+    }
+
+    bool sawAWin() const { return sawAWin_; }
 
     /// False when it gave up before it had seen every position within `mostSteps`.
     bool run(Position start) {
@@ -50,8 +75,11 @@ public:
                 const int index = buckets_[steps][i];
                 if (nodes_[index].steps != steps || expanded_[index]) continue;
                 expanded_[index] = true;
+                if (nodes_[index].won && stopAtWin_) return sawAWin_ = true;
+                sawAWin_ = sawAWin_ || nodes_[index].won;
                 if (nodes_[index].won || nodes_[index].hopeless) continue;
                 if (steps >= mostSteps_) continue;
+                if (onlyToWins_ && steps + nodes_[index].stepsLeft > mostSteps_) continue;
                 expand(index);
                 if (nodes_.size() > mostPositions_) return false;
             }
@@ -59,18 +87,29 @@ public:
         return true;
     }
 
-    /// After a complete run: which positions can still be won.
+    /// After a complete run: which positions can still be won, back from the wins along the pushes.
     void findTheLiving() {
-        for (Node& node : nodes_) node.alive = node.won;
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
-                if (node->alive) continue;
-                for (std::size_t i = node->firstChild; i < node->endOfChildren; ++i) {
-                    if (!nodes_[children_[i]].alive) continue;
-                    node->alive = changed = true;
-                    break;
-                }
+        std::vector<std::size_t> firstParent(nodes_.size() + 1, 0);
+        for (const int child : children_) ++firstParent[child + 1];
+        for (std::size_t i = 1; i < firstParent.size(); ++i) firstParent[i] += firstParent[i - 1];
+        std::vector<int> parents(children_.size());
+        std::vector<std::size_t> filled(firstParent.begin(), firstParent.end() - 1);
+        for (int index = 0; index < std::ssize(nodes_); ++index) {
+            for (std::size_t i = nodes_[index].firstChild; i < nodes_[index].endOfChildren; ++i) {
+                parents[filled[children_[i]]++] = index;
+            }
+        }
+        std::vector<int> open;
+        for (int index = 0; index < std::ssize(nodes_); ++index) {
+            if (nodes_[index].won) open.push_back(index);
+            nodes_[index].alive = nodes_[index].won;
+        }
+        while (!open.empty()) {
+            const int child = open.back();
+            open.pop_back();
+            for (std::size_t i = firstParent[child]; i < firstParent[child + 1]; ++i) {
+                if (std::exchange(nodes_[parents[i]].alive, true)) continue;
+                open.push_back(parents[i]);
             }
         }
     }
@@ -138,80 +177,118 @@ private:
 
     int find(const Position& position) {
         const TileSet reach = rules_.reach(position);
-        auto [slot, isNew] = table_.try_emplace(keyOf(position.layout, reach), static_cast<int>(nodes_.size()));
-        if (isNew) {
-            Node& node = nodes_.emplace_back(Node{position.layout, reach, position.hero});
-            node.won = rules_.isWon(position.layout);
-            node.hopeless = !node.won && !estimate_.stepsLeft(position.layout);
-            expanded_.push_back(false);
+        const std::uint64_t hash = hashOf(position.layout, reach);
+        Slot& slot = slotOf(position.layout, reach, hash);
+        if (slot.node != kNone) return slot.node;
+        slot = {hash, static_cast<int>(nodes_.size())};
+        Node& node = nodes_.emplace_back(Node{position.layout, reach, position.hero});
+        node.won = rules_.isWon(position.layout);
+        const std::optional<int> stepsLeft = estimate_.stepsLeft(position.layout);
+        node.hopeless = !node.won && (!stepsLeft || (lost_ && lost_->contains(keyOf(position.layout, reach))));
+        node.stepsLeft = stepsLeft.value_or(0);
+        expanded_.push_back(false);
+        const int index = slot.node;
+        if (nodes_.size() * 2 > table_.size()) {
+            std::vector<Slot> old(table_.size() * 4);
+            std::swap(old, table_);
+            for (const Slot& moved : old) {
+                if (moved.node == kNone) continue;
+                const Node& other = nodes_[moved.node];
+                slotOf(other.layout, other.reach, moved.hash) = moved;
+            }
         }
-        return slot->second;
+        return index;
     }
 
-    struct Key {
-        std::array<std::uint64_t, 11> words{};
-        bool operator==(const Key&) const = default;
+    struct Slot {
+        std::uint64_t hash = 0;
+        int node = kNone;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            std::uint64_t hash = 0;
-            for (const std::uint64_t word : key.words) {
-                hash = (hash ^ word) * 0x9e3779b97f4a7c15;
-                hash ^= hash >> 32;
-            }
-            return hash;
+
+    static std::uint64_t hashOf(const Layout& layout, TileSet reach) {
+        std::array<std::uint64_t, 10> words{reach.low(), reach.high()};
+        std::memcpy(&words[2], layout.pieces.data(), kBoardTiles);
+        std::uint64_t hash = layout.doorLightsStars ? 1 : 0;
+        for (const std::uint64_t word : words) {
+            hash = (hash ^ word) * 0x9e3779b97f4a7c15;
+            hash ^= hash >> 32;
         }
-    };
-    static Key keyOf(const Layout& layout, TileSet reach) {
-        Key key;
-        key.words[0] = reach.low();
-        key.words[1] = reach.high();
-        key.words[2] = layout.doorLightsStars ? 1 : 0;
-        std::memcpy(&key.words[3], layout.pieces.data(), kBoardTiles);
-        return key;
+        return hash;
+    }
+
+    /// Open addressing into `nodes_`: the hash saves a look at most nodes that only share a slot.
+    Slot& slotOf(const Layout& layout, TileSet reach, std::uint64_t hash) {
+        for (std::size_t i = hash;; ++i) {
+            Slot& slot = table_[i & (table_.size() - 1)];
+            if (slot.node == kNone) return slot;
+            if (slot.hash == hash && nodes_[slot.node].reach == reach && nodes_[slot.node].layout == layout)
+                return slot;
+        }
     }
 
     const Rules rules_;
     const StepEstimate estimate_;
     const std::size_t mostPositions_;
     const int mostSteps_;
+    const bool onlyToWins_;
+    const LostPositions* lost_ = nullptr;
+    bool stopAtWin_ = false;
+    bool sawAWin_ = false;
     std::deque<Node> nodes_;
     std::vector<bool> expanded_;
     std::vector<int> children_;
     std::vector<std::vector<int>> buckets_;
-    std::unordered_map<Key, int, KeyHash> table_;
+    std::vector<Slot> table_ = std::vector<Slot>(1024);
 };
 
-/// Whether anything wins from a position; nothing when the search gave up.
-std::optional<bool> canBeWon(const Puzzle& puzzle, const Position& from) {
+/// Whether anything wins from a position; nothing when the searches gave up. A quick search finds most wins; where it
+/// finds none, every position that pushes reach is looked at, and when none wins they are all lost.
+std::optional<bool> canBeWon(const Puzzle& puzzle, const Position& from, LostPositions& lost) {
     Puzzle moved = puzzle;
     moved.start = from;
     try {
-        return solve(moved, kMostSurveyedPositions).has_value();
+        if (solve(moved, kMostPositionsAfterAPush, Aim::kAnyWin)) return true;
+        return false;
     } catch (const std::runtime_error&) {
-        return std::nullopt;
     }
+    Explorer every(puzzle, kMostExploredPositions);
+    every.takeLost(&lost, true);
+    if (!every.run(from)) return std::nullopt;
+    if (every.sawAWin()) return true;
+    for (const Explorer::Node& node : every.nodes()) lost.insert(Explorer::keyOf(node.layout, node.reach));
+    return false;
 }
 
 void measureNearStart(const Puzzle& puzzle, Survey& result) {
-    Explorer whole(puzzle, kMostSurveyedPositions);
+    Explorer whole(puzzle, kMostExploredPositions);
     const bool complete = whole.run(puzzle.start);
     if (complete) {
         whole.findTheLiving();
         result.shortestOrders = whole.shortestWins().second;
     }
     Explorer near(puzzle, kMostSurveyedPositions, kNearSteps);
+    LostPositions lost;
     const Explorer& source = complete ? whole : near;
     if (!complete) near.run(puzzle.start);
+    std::vector<const Explorer::Node*> nearStart;
     for (const Explorer::Node& node : source.nodes()) {
-        if (node.steps == 0 || node.steps > kNearSteps) continue;
-        const bool dead = complete ? !node.alive : !node.won && canBeWon(puzzle, {node.layout, node.hero}) == false;
+        if (node.steps > 0 && node.steps <= kNearSteps) nearStart.push_back(&node);
+    }
+    // Where each position needs a search of its own, an even sample of them stands for all.
+    const std::size_t stride = complete ? 1 : (nearStart.size() + kMostSampledPositions - 1) / kMostSampledPositions;
+    result.nearSampled = stride > 1;
+    for (std::size_t i = 0; i < nearStart.size(); i += stride) {
+        const Explorer::Node& node = *nearStart[i];
+        const std::optional<bool> winnable = complete || node.won ? std::optional(node.alive || node.won)
+                                                                  : canBeWon(puzzle, {node.layout, node.hero}, lost);
+        if (!winnable) ++result.nearUnknown;
+        const bool dead = winnable == false;
         ++result.nearPositions;
         result.nearDead += dead ? 1 : 0;
         result.firstPushCanLose = result.firstPushCanLose || (dead && node.steps == 1);
     }
     if (!complete && result.steps) {
-        Explorer shortest(puzzle, kMostSurveyedPositions, *result.steps);
+        Explorer shortest(puzzle, kMostSurveyedPositions, *result.steps, true);
         if (shortest.run(puzzle.start)) result.shortestOrders = shortest.shortestWins().second;
     }
 }
@@ -276,7 +353,7 @@ Survey survey(const Puzzle& puzzle, Depth depth) {
     result.steps = solution ? std::optional(solution->steps) : std::nullopt;
     // A search that finds no win looks at every position that it does not know to be lost.
     result.effort = solution ? solution->positionsSeen : 0;
-    if (depth == Depth::kAll) measureNearStart(puzzle, result);
+    if (depth != Depth::kBlocks) measureNearStart(puzzle, result);
 
     std::set<Tile> seen;
     const Layout& layout = puzzle.start.layout;
@@ -288,7 +365,7 @@ Survey survey(const Puzzle& puzzle, Depth depth) {
         if (!same) result.unsettled.push_back(tile);
         if (same.value_or(false)) result.idleBlocks.push_back(tile);
     }
-    if (depth == Depth::kBlocks) return result;
+    if (depth != Depth::kAll) return result;
     result.scenery = sceneryOf(puzzle);
     for (std::size_t group = 0; group < result.scenery.size(); ++group) {
         const std::optional<bool> same = playsTheSame(withoutScenery(puzzle, result.scenery[group]), result.steps);

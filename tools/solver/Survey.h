@@ -11,6 +11,12 @@ namespace solver {
 
 /// How many positions the measures may look at before they give up on one question.
 inline constexpr std::size_t kMostSurveyedPositions = 2'000'000;
+/// The positions of the whole game of a level, beyond which its lost positions are found one by one, each search
+/// looking at so many positions at the most.
+inline constexpr std::size_t kMostExploredPositions = 300'000;
+inline constexpr std::size_t kMostPositionsAfterAPush = 200'000;
+/// Near the start of a level too big to explore whole, at most so many positions are tried, evenly spread.
+inline constexpr std::size_t kMostSampledPositions = 60;
 
 /// Positions this many steps from the start or fewer are "near" it.
 inline constexpr int kNearSteps = 3;
@@ -21,8 +27,10 @@ struct Survey {
     std::optional<int> steps;  ///< None when the puzzle cannot be won.
     std::size_t effort = 0;    ///< The positions the search looked at to find the fewest steps.
 
-    int nearPositions = 0;  ///< From one to `kNearSteps` steps from the start.
-    int nearDead = 0;       ///< Of those, the ones from which no pushes win.
+    int nearPositions = 0;     ///< From one to `kNearSteps` steps from the start.
+    int nearDead = 0;          ///< Of those, the ones from which no pushes win.
+    int nearUnknown = 0;       ///< And those of which the search could not tell, counted as not lost.
+    bool nearSampled = false;  ///< The positions counted are a sample of those near the start.
     bool firstPushCanLose = false;
     double shortestOrders = 0;  ///< Different orders of pushes that win in the fewest steps; 0 when unknown.
 
@@ -35,8 +43,8 @@ struct Survey {
     double deadShare() const { return nearPositions == 0 ? 0 : static_cast<double>(nearDead) / nearPositions; }
 };
 
-/// How much to measure: the blocks alone are what a map must answer for, and quick to weigh.
-enum class Depth { kBlocks, kAll };
+/// How much to measure: the blocks alone are what a map must answer for, and quick to weigh; the scenery takes longest.
+enum class Depth { kBlocks, kWithoutScenery, kAll };
 
 /// Measures a puzzle. With `Depth::kBlocks` it finds only the fewest steps, the effort and the idle blocks.
 Survey survey(const Puzzle& puzzle, Depth depth = Depth::kAll);

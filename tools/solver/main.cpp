@@ -53,6 +53,7 @@ int main(int argc, char** argv) try {
     bool measure = false;
     bool markdown = false;
     bool idle = false;
+    bool noScenery = false;
     solver::Trials trials;
     CLI::App app(kDescription);
     app.add_option("maps", paths, "TMX files; without any, every level of the game");
@@ -63,6 +64,8 @@ int main(int argc, char** argv) try {
                  "Write nothing; print each map's measures (the fewest steps, the search's effort, the share of lost "
                  "positions near the start, the orders that win, the rests, the idle pieces) and the set's targets");
     app.add_flag("--markdown", markdown, "With --report, print the measures as the rows of a table")->needs("--report");
+    app.add_flag("--no-scenery", noScenery, "With --report, leave the scenery unweighed, which is much quicker")
+        ->needs("--report");
     app.add_flag("--idle", idle, "Write nothing, and fail on a map with an idle block that it does not declare")
         ->excludes("--report");
     app.add_option("--seeds", trials.seeds, "Try moves in games under the seeds 1 to N")
@@ -74,7 +77,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     if (paths.empty()) paths = allLevelMaps();
-    if (measure) return solver::report(paths, trials.workers, markdown) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (measure) return solver::report(paths, trials.workers, markdown, !noScenery) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (idle) return solver::checkIdleBlocks(paths, trials.workers) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     const solver::Mode mode = checkOnly    ? solver::Mode::kCheck
