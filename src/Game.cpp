@@ -8,6 +8,7 @@
 #include "Utils.h"
 #include "game_utils/SaveManager.h"
 #include "game_utils/ServiceIds.h"
+#include "interfaces/panels/ServicePanels.h"
 #include "platform/runtime/Runtime.h"
 #include "states/CrossPromotionState.h"
 #include "states/Transitions.h"
@@ -27,6 +28,7 @@ std::vector<platform::GameServices::Entry> entriesOf(std::span<const ServiceId> 
 }  // namespace
 
 Game::~Game() {
+    Utils::runtime->gameServices.setLook({});  // What it drew is made of this game's pictures.
     exitScreen();
     Utils::rootMovie = nullptr;
 }
@@ -49,6 +51,7 @@ void Game::onAddedToStage() {
 
 void Game::startGameServices() {
     platform::GameServices& services = Utils::runtime->gameServices;
+    services.setLook(serviceLook());
     if (services.isSupported()) services.initialise(entriesOf(kAchievements), entriesOf(kLeaderboards));
     if (Utils::Variable(GameSlot::VARIABLE_GOOGLE_SIGN_IN) == 1) services.signIn();
 }

@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "platform/runtime/CommandLine.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Window.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     return platform::runProgram(argc, argv, "Tumblewick: help a snorvel push its food onto the blankets.", defaults,
                                 [](platform::Options options) {
                                     platform::Window window("Tumblewick", options);
+                                    window.setIcon(platform::assetPath("icons/tumblewick-64.png"));
                                     platform::Runtime runtime(options);
                                     const Main application(runtime);
                                     window.run(runtime);

@@ -10,15 +10,16 @@ TEST(Utils, TheLogicalScreenIsAtLeast168By300) {
         double scale;
         int width, height;
     } cases[] = {
-        {1080, 1920, 6, 180, 320}, {1080, 1794, 5, 216, 359}, {768, 1024, 3, 256, 342},
-        {320, 480, 1.5, 214, 320}, {320, 400, 0.5, 640, 800}, {1008, 1920, 6, 168, 320},
-        {1007, 1920, 5, 202, 384}, {50, 10, 0.5, 100, 20},    {400, 200, 0.5, 800, 400},
+        {1080, 1920, 6, 180, 320}, {1080, 1794, 5, 216, 359}, {768, 1024, 3, 256, 342},  {320, 480, 1.5, 214, 320},
+        {300, 400, 0.5, 600, 800}, {1008, 1920, 6, 168, 320}, {1007, 1920, 5, 202, 384}, {10, 50, 0.5, 20, 100},
+        {180, 250, 0.5, 360, 500}, {960, 540, 1, 405, 540},  // Wider than a phone: the widest one's screen.
     };
     for (const auto& device : cases) {
         const Session session({.width = device.deviceWidth, .height = device.deviceHeight});
         EXPECT_EQ(std::tuple(Utils::GFX_SCALE, Utils::WIDTH, Utils::HEIGHT),
                   std::tuple(device.scale, device.width, device.height));
     }
+    EXPECT_EQ(Utils::EvaluateGfxScale(320, 400), 0.5);  // A phone of 1.5 would have only 266 rows.
 }
 
 TEST(Utils, ARunFromTheTitleTakesItsLivesFromThePageShownBefore) {

@@ -12,7 +12,7 @@ CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     clang libclang-rt-dev clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pil python3-numpy vorbis-tools
-    xvfb xauth xdotool libgl1-mesa-dri
+    xvfb xauth xdotool libgl1-mesa-dri desktop-file-utils appstream
 )
 
 install_packages() {

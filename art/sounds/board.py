@@ -8,19 +8,22 @@ from .common import BOLD, CLEAR, SOFT, chimes, effect, knock, mallets, rubble
 
 @effect(SOFT)
 def block_push():
-    """A shoulder meets the block, which catches and slips over the ground."""
-    scrape = tremolo(whoosh(glide(0.3, 420, 640, 520), 600), 34, 0.65) + 0.12 * noise(0.3, 1200, 3000)
-    return mix(0.7 * thump(0.09, 220, 150), (0.02, 0.6 * swell(scrape, 0.04, 0.2)))
+    """A shoulder knocks the block, which grates over the grit as it starts to slide.
+
+    It is heard more than anything else, so it sits up where the music leaves room."""
+    grit = tremolo(noise(0.26, 2600, 6000, seed=7), 38, 0.7)
+    return mix(0.12 * thump(0.08, 210, 150), 0.35 * knock(1400, 0.04), (0.015, 0.8 * swell(grit, 0.02, 0.18)))
 
 
 @effect(SOFT)
 def block_impact():
-    return mix(thump(0.15, 180, 100), 0.7 * knock(330))
+    """The block meets the wall: a hard clack over a dull bump."""
+    return mix(0.45 * thump(0.12, 170, 100), knock(620, 0.07), 0.5 * decay(noise(0.02, 1500, 4500, seed=3), 0.001))
 
 
 @effect(CLEAR)
 def block_destroyed():
-    crunch = tremolo(decay(noise(0.25, 400, 3500)), 55, 0.6)
+    crunch = tremolo(decay(noise(0.25, 300, 2000)), 55, 0.6)
     return mix(0.7 * thump(0.12, 240, 120), crunch, (0.04, 0.5 * rubble((900, 620, 1150, 520, 800, 680), 0.045)))
 
 
@@ -56,14 +59,15 @@ def door_open():
 
 @effect(CLEAR)
 def door_closed():
-    return mix(0.45 * mallets("G4 C4", 0.07), (0.12, thump(0.18, 170, 95)), (0.12, 0.7 * knock(280)),
-               (0.2, 0.4 * knock(950, 0.04)))
+    """Two falling notes, the door swinging to, and the latch's click."""
+    return mix(0.45 * mallets("G5 C5", 0.07), (0.12, 0.5 * thump(0.18, 170, 95)), (0.12, 0.8 * knock(560)),
+               (0.2, 0.5 * knock(1900, 0.03)))
 
 
 @effect(CLEAR)
 def door_exit():
     """Footsteps going away."""
-    return run([mix(knock(pitch), 0.6 * thump(0.08, 190, 130)) for pitch in (440, 360, 400, 330)], 0.12, 0.7)
+    return run([mix(knock(pitch), 0.3 * thump(0.08, 190, 130)) for pitch in (660, 540, 600, 500)], 0.12, 0.7)
 
 
 @effect(SOFT)
@@ -73,11 +77,14 @@ def shake():
 
 @effect(CLEAR)
 def ground_stomp():
-    return mix(thump(0.32, 140, 62), 0.7 * decay(noise(0.3, 120, 900)), (0.07, 0.2 * rubble((420, 560, 370), 0.06)))
+    """A rock lands: the ground booms, and gravel jumps and patters down."""
+    return mix(0.6 * thump(0.32, 140, 62), 0.6 * decay(noise(0.2, 400, 2200, seed=5), 0.002),
+               (0.03, 0.6 * rubble((1250, 900, 1500, 760, 1100, 980), 0.035)))
 
 
 @effect(BOLD)
 def explosion():
-    blast = decay(whoosh(glide(0.8, 900, 250, 120), 700), 0.005)
-    return mix(thump(0.5, 130, 50), blast, 0.5 * decay(noise(0.25, 800, 4000)),
-               (0.2, 0.15 * rubble((700, 480, 850, 400), 0.09)))
+    """A crack, a roar that rolls away, and bits that rain down for a while."""
+    roar = swell(whoosh(glide(1.0, 1600, 700, 300), 1400, seed=6), 0.01, 0.7)
+    return mix(0.5 * thump(0.5, 130, 50), 0.8 * decay(noise(0.08, 1000, 6000, seed=7), 0.001), 0.8 * roar,
+               (0.25, 0.25 * rubble((1400, 1800, 1100, 2100, 1300, 1600), 0.11)))

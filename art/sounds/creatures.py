@@ -1,7 +1,7 @@
 """Enemies, bosses and villagers."""
 
-from soundkit import (SQUARE, bubble, decay, glide, mix, noise, ring, run, swell, thump, tone, tremolo, vibrato, voice,
-                      whoosh)
+from soundkit import (SQUARE, bubble, decay, echo, glide, mix, noise, ring, run, swell, thump, tone, tremolo, vibrato,
+                      voice, whoosh)
 
 from .common import BOLD, CLEAR, SOFT, bubbles, effect, knock, rubble
 
@@ -15,7 +15,7 @@ def hero_spotted():
 
 @effect(SOFT)
 def dig():
-    scoops = [mix(decay(whoosh(glide(0.14, 1100, 450), 900, seed), 0.012), 0.6 * thump(0.07, 190, 130))
+    scoops = [mix(decay(whoosh(glide(0.14, 1400, 600), 900, seed), 0.012), 0.3 * thump(0.07, 190, 130))
               for seed in (0, 2)]
     return mix(run(scoops, 0.12, 0.8), (0.2, 0.15 * rubble((750, 980, 640), 0.035)))
 
@@ -31,7 +31,13 @@ def chicken_1():
 
 @effect(SOFT)
 def chicken_2():
-    return run([_cluck(0.08, 370, 500, 350), _cluck(0.3, 460, 780, 760, 700, 560)], 0.13)
+    """A squawk that rises."""
+    return mix(0.6 * _cluck(0.06, 420, 560, 400), (0.08, _squawk(0.34, 800, 1300, 1400, 1150)))
+
+
+def _squawk(seconds, *pitches):
+    throat = voice(vibrato(glide(seconds, *pitches), 11, 0.7), 1300, 2600)
+    return swell(tremolo(throat, 45, 0.6), 0.02, seconds * 0.5)
 
 
 def _crackle(seconds, seed):
@@ -48,8 +54,8 @@ def fire_1():
 @effect(SOFT)
 def fire_2():
     """A fireball leaves."""
-    flame = whoosh(glide(0.4, 1300, 500, 280), 700, seed=4) + _crackle(0.4, 5)
-    return mix(decay(flame, 0.02), 0.45 * thump(0.16, 340, 150))
+    flame = swell(whoosh(glide(0.3, 300, 900), 300, seed=4), 0.05, 0.2) + 1.5 * _crackle(0.3, 5)
+    return mix(flame, (0.16, 0.6 * _crackle(0.25, 9)))
 
 
 @effect(SOFT)
@@ -73,13 +79,15 @@ def woosh():
 def wind_strong():
     gust = whoosh(glide(1.4, 300, 700, 520, 820, 340), 500)
     howl = whoosh(vibrato(glide(1.4, 600, 1150, 900, 1250, 650), 3, 0.6), 60, seed=2)
-    return swell(gust + 0.5 * howl, 0.45, 0.7)
+    return swell(tremolo(gust + 0.5 * howl, 1.8, 0.5), 0.45, 0.7)  # It blows in gusts.
 
 
 @effect(BOLD)
 def impact_big():
-    return mix(thump(0.6, 120, 48), 0.6 * knock(150, 0.3), 0.8 * decay(noise(0.65, 90, 1200)),
-               (0.13, 0.4 * thump(0.3, 130, 70)), (0.16, 0.2 * rubble((380, 520, 310, 450, 280), 0.07)))
+    """A boss slams down: stone splits with a crash, and the floor booms under it."""
+    crash = decay(noise(0.25, 600, 3000, seed=8), 0.001)
+    slam = mix(0.6 * thump(0.45, 120, 48), crash, 0.8 * knock(700, 0.25))
+    return mix(echo(slam, 0.13, 0.4), (0.1, 0.2 * rubble((1000, 1300, 800, 1150, 700), 0.06)))
 
 
 @effect(BOLD)

@@ -21,8 +21,9 @@ def fall():
 
 @effect(CLEAR)
 def impact():
-    """The hollow capsule bounces."""
-    return mix(knock(520, 0.11), 0.7 * thump(0.1, 260, 180))
+    """The hollow capsule bounces, and bounces again, lower."""
+    bounce = mix(knock(1050, 0.08), 0.4 * thump(0.08, 300, 220))
+    return run([bounce, bounce], 0.1, 0.45)
 
 
 @effect(CLEAR)

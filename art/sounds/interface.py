@@ -19,7 +19,7 @@ def confirm_long():
 
 @effect(CLEAR)
 def confirm_short():
-    return mix(mallets("G5", 0), (0.07, chimes("C6", 0, 0.3)))
+    return mix(mallets("G5", 0), (0.07, chimes("C6", 0, 0.6)))
 
 
 @effect(SOFT)
@@ -35,7 +35,7 @@ def char_select():
 
 @effect(CLEAR)
 def error():
-    return beeps("A3 G3", 0.13, 0.12)
+    return beeps("A4 G4", 0.13, 0.12)
 
 
 @effect(BOLD)

@@ -125,6 +125,9 @@ void Hero::settlePush() {
 
 void Hero::startLeaning() {
     settlePush();
+    // The line stopped after the hero had driven its body this frame; the world's step must not carry it off the tile.
+    setZeroVelocity();
+    body->setLinearVelocity(0, 0);
     playSlot(kPushSlot);
 }
 

@@ -19,13 +19,13 @@ inline constexpr std::array<ServiceId, 4> kLeaderboards{{
 /// For the hero skins 1 to 10.
 inline constexpr std::array<ServiceId, 10> kAchievements{{
     {"skin_1", "Ribbon snorvel"},
-    {"skin_2", "Propeller snorvel"},
+    {"skin_2", "Whirly snorvel"},
     {"skin_3", "Daisy snorvel"},
     {"skin_4", "Top hat snorvel"},
     {"skin_5", "Pirate snorvel"},
     {"skin_6", "Chef snorvel"},
     {"skin_7", "Viking snorvel"},
     {"skin_8", "Party snorvel"},
-    {"skin_9", "Straw hat snorvel"},
+    {"skin_9", "Sunhat snorvel"},
     {"skin_10", "Brutus"},
 }};

@@ -7,6 +7,8 @@
 #include "game_utils/Numbers.h"
 #include "levels/Level.h"
 #include "levels/LevelData.h"
+#include "levels/blocks/BlockTable.h"
+#include "levels/scripts/BlockMarkers.h"
 #include "levels/scripts/MarkerClassifiers.h"
 
 namespace {
@@ -35,10 +37,20 @@ const platform::Marker& requireMarker(const platform::MapFile& map, std::string_
     return *marker;
 }
 
+bool placesFood(const platform::Marker& marker) {
+    const std::optional<int> id = getBlockId(marker.className);
+    const std::optional<BlockType> type = id ? blockTypeOf(*id) : std::nullopt;
+    return type && type->kind == BlockKind::FoodBlock;
+}
+
 }  // namespace
 
 void ScriptsManager::checkPlayable(const platform::MapFile& map) {
     requireMarker(map, kHero, "hero");
+    // With nothing to bring to the blankets, a level would count as won before the player could move.
+    if (std::ranges::none_of(map.markers, placesFood)) {
+        throw platform::MapError(map.source, "no food marker (FoodBlockScript)");
+    }
     const platform::Marker& start = requireMarker(map, kStart, "start");
     const platform::Marker& end = requireMarker(map, kEnd, "end");
     if (end.x < start.x || end.y < start.y) {

@@ -64,6 +64,7 @@ constexpr Transition kTransitions[] = {
     {Kind::LevelSelectionState, 2, kKeep, &WhiteFadeState, Kind::GachaponState},
     {Kind::LevelSelectionState, 3, kKeep, &WhiteFadeState, Kind::WizardSelectionState},
     {Kind::GachaponState, kAnyChoice, kKeep, &WhiteFadeState, Kind::LevelSelectionState},
+    {Kind::WizardSelectionState, 1, kStop, &WhiteFadeState, Kind::LevelSelectionState},  // The back key.
     {Kind::WizardSelectionState, kAnyChoice, kKeep, &WhiteFadeState, Kind::LevelSelectionState},
     {Kind::LevelState, 0, kKeep, &WhiteFadeState, Kind::LevelState},                    // The next level.
     {Kind::LevelState, 3, kKeep, &WhiteFadeState, Kind::LevelState},                    // The same level again.

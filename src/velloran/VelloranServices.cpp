@@ -43,7 +43,7 @@ void VelloranServices::LoadCrossPromotion(const std::vector<VelloranCrossPromoti
         index = 0;
         SaveManager::SaveDate1();
     }
-    if (slots[index].packageName == kSkippedPackage && ++index == std::ssize(slots)) return;
+    if (slots[index].packageName == kSkippedPackage && ++index == std::ssize(slots)) index = 0;
 
     const VelloranCrossPromotionNode& chosen = slots[index];
     linkString = chosen.url;

@@ -78,12 +78,28 @@ TEST(HeroPush, LeansOnAHeavierBlockUntilTheStickTurnsAway) {
     board.hold(Entity::RIGHT);
     board.wait(40);
     EXPECT_TRUE(hero.isIn(Hero::IS_NOT_PUSHING_STATE));
-    EXPECT_EQ(hero.xPos, 97.35);  // Its body finishes the stride that met the block, and then stays put.
 
     board.move(90, 200);
     board.wait(1);
     EXPECT_TRUE(hero.isIn(Hero::IS_WALKING_STATE));
     EXPECT_EQ(hero.DIRECTION, Entity::RIGHT);
+}
+
+TEST(HeroPush, LeansOnAHeavierBlockFromTheMiddleOfItsTile) {
+    // Met at once, or after pushing the crate a tile up to it: either way the hero stands on a whole tile.
+    for (const auto& [row, column] : {std::pair{"@c2.", 4}, std::pair{"@c.2", 5}}) {
+        Board board{row};
+        Hero& hero = board.hero();
+        board.hold(Entity::RIGHT);
+        ASSERT_TRUE(reaches(board, Hero::IS_NOT_PUSHING_STATE)) << row;
+        board.wait(10);
+        EXPECT_EQ(hero.xPos, column * 24) << row;
+        board.up();
+        board.wait(10);
+        EXPECT_TRUE(hero.isIn(Hero::IS_STANDING_STATE)) << row;
+        EXPECT_EQ(hero.xPos, column * 24) << row;
+        EXPECT_EQ(hero.yPos, 120) << row;
+    }
 }
 
 TEST(HeroPush, ABodyInTheLaneCannotHoldThePushEndForEver) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Utils.h"
 #include "interfaces/panels/BossLivesPanel.h"
 #include "interfaces/panels/LivesPanel.h"
@@ -74,6 +76,18 @@ TEST_F(HudInPlay, ADelayedHurryMessageBlinks) {
     EXPECT_EQ(banner.getColor(), 0xFF004DU);
     board.wait(15);
     EXPECT_EQ(banner.getColor(), platform::kWhite);
+}
+
+TEST_F(HudInPlay, AShakingBannerJigglesItsTextAtMostAPixelFromRest) {
+    hud.showMessage("go", -1, 600, false, false, true);
+    const platform::DisplayObject& text = banner.getChildAt(3);
+    std::set<double> offsets;
+    for (int frame = 0; frame < 300; ++frame) {
+        board.wait(1);
+        offsets.insert(text.x);
+        offsets.insert(text.y - 8);
+    }
+    EXPECT_EQ(offsets, (std::set<double>{-1, 0, 1}));
 }
 
 TEST_F(HudInPlay, BossPipsFillMakeWayForAMessageAndEmpty) {

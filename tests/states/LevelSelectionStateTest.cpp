@@ -110,6 +110,26 @@ TEST_F(LevelSelection, TheGridComesBackAfterAQuitAndOffersOnlyUnlockedLevels) {
     EXPECT_TRUE(reaches(session, ScreenKind::SplashState));
 }
 
+TEST_F(LevelSelection, TheLastLevelPickedIsTheOnePlayed) {
+    unlockLevels(0, 6);
+    open();
+    tapMiddle();
+    session.wait(45);
+    ASSERT_TRUE(gridIsOpen());
+
+    // A second finger rests on level 1 while the first taps level 4, and lifts once the fade has begun.
+    const platform::Rect first = onStage(worlds->buttonsContainer.levelButtons.at(0));
+    const platform::Point onFirst{first.x + first.width / 2, first.y + first.height / 2};
+    session.runtime().touch(platform::TouchPhase::Began, onFirst, 1);
+    tapLevel(4);
+    session.wait(3);
+    session.runtime().touch(platform::TouchPhase::Ended, onFirst, 1);
+    session.wait(1);
+    tapLevel(2);  // A touch that begins now lands on the fade.
+    EXPECT_TRUE(reaches(session, ScreenKind::LevelState));
+    EXPECT_EQ(Utils::CurrentLevel, 1);
+}
+
 TEST_F(LevelSelection, ANewWorldIsRevealedOnceAndDeafToTouches) {
     unlockLevels(1, 1);
     Utils::Variable(GameSlot::VARIABLE_WORLD) = 1;

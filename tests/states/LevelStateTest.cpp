@@ -169,13 +169,18 @@ TEST(LevelState, TheBackKeyPausesAndResumes) {
     EXPECT_EQ(board.timesHeard("select"), 2);
 }
 
-TEST(LevelState, AMapWithoutAFrameIsRefusedAndTheSaveUntouched) {
+platform::MapFile withoutMarkers(std::string_view classStem, std::string source = "test.tmx") {
+    platform::MapFile map = Board::mapOf({"@"});
+    map.source = std::move(source);
+    std::erase_if(map.markers, [&](const platform::Marker& marker) { return marker.className.starts_with(classStem); });
+    return map;
+}
+
+TEST(LevelState, AMapWithoutAFrameOrFoodIsRefusedAndTheSaveUntouched) {
     Board board{"@"};
     const GameSlot before = SaveManager::StoredSlot();
-    for (const std::string missing : {"HeroScript", "LevelStartScript", "LevelEndScript"}) {
-        platform::MapFile map = Board::mapOf({"@"});
-        std::erase_if(map.markers, [&](const platform::Marker& marker) { return marker.className == missing; });
-        EXPECT_THAT([&] { enterLevel(board, 2, 3, map); },
+    for (const std::string missing : {"HeroScript", "LevelStartScript", "LevelEndScript", "FoodBlockScript"}) {
+        EXPECT_THAT([&] { enterLevel(board, 2, 3, withoutMarkers(missing)); },
                     testing::ThrowsMessage<platform::MapError>(testing::HasSubstr(missing)));
     }
 
@@ -184,6 +189,11 @@ TEST(LevelState, AMapWithoutAFrameIsRefusedAndTheSaveUntouched) {
     pressRestart(board);
     board.wait(kFadeFrames);
     EXPECT_THAT(currentLevelScreen(board)->mapError, testing::StartsWith("empty.tmx: no hero"));
+    EXPECT_TRUE(board.waitUntil([&] { return board.screen() == ScreenKind::LevelSelectionState; }));
+
+    board.game().customMaps[kFourthLevel] = withoutMarkers("FoodBlock", "bare.tmx");
+    board.game().jumpTo(ScreenKind::LevelState);
+    EXPECT_THAT(currentLevelScreen(board)->mapError, testing::StartsWith("bare.tmx: no food"));
     EXPECT_TRUE(board.waitUntil([&] { return board.screen() == ScreenKind::LevelSelectionState; }));
     EXPECT_TRUE(SaveManager::StoredSlot() == before);
 }

@@ -75,6 +75,22 @@ TEST(Title, TheSettingsOpenOnTheNextFrameWithTheMusicPlayingOn) {
     EXPECT_EQ(game.nextScreen(), ScreenKind::SettingsState);
 }
 
+TEST(Title, AWindowWiderThanAPhoneShowsItUprightInTheMiddleAndTakesTapsThere) {
+    AtScreen<SplashState> game(ScreenKind::SplashState, 960, 540);
+    game.wait(30);
+    const platform::Rect screen = game.runtime().screen;
+    EXPECT_EQ(screen, (platform::Rect{277, 0, 405, 540}));
+    EXPECT_EQ(game.runtime().stage.stageWidth, 405);
+    const platform::Bitmap shot = game.shot();
+    EXPECT_EQ(shot.width, 960);
+    for (const int dark : {0, 276, 682, 959}) EXPECT_EQ(shot.at(dark, 270).color(), 0x000000) << dark;
+    EXPECT_NE(shot.at(480, 270).color(), 0x000000);
+
+    const platform::Rect button = onStage(game->settingsButton);
+    game.tap(screen.x + button.x + button.width / 2, button.y + button.height / 2);
+    EXPECT_EQ(game.nextScreen(), ScreenKind::SettingsState);
+}
+
 TEST(Title, BothListsOpenAndTheTapThatClosesThemStartsNothing) {
     Title game;
     for (const auto* button : {&game->scoresButton, &game->achievementsButton}) {
@@ -94,6 +110,7 @@ TEST(Title, ASignInAndItsFailureAreStoredButASignOutIsNot) {
         tapOn(game, game->googlePlayButton);
         game.wait(1);
         EXPECT_EQ(game.runtime().gameServices.isSignedIn(), signedIn);
+        EXPECT_TRUE(game.runtime().gameServices.notice());  // As a phone's service answers.
         EXPECT_EQ(stored(), 1);
     }
     game.runtime().gameServices.signInFinished.emit(false);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SoundSystem.h"
 #include "support/Menu.h"
 
 namespace {
@@ -52,6 +53,21 @@ TEST_F(SkinSelection, OnlyAnOwnedSkinCanBeWornAndItIsKept) {
     EXPECT_TRUE(reaches(session, ScreenKind::LevelSelectionState));
     session.relaunch();
     EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_HERO_SKIN), 10);
+}
+
+TEST_F(SkinSelection, TheBackKeyStopsTheMusicAndTheExitTabKeepsItPlaying) {
+    tapOn(session, screen->tabs.tab(0));
+    session.wait(1);
+    EXPECT_EQ(SoundSystem::LastMusicName, "menu");
+    EXPECT_TRUE(reaches(session, ScreenKind::LevelSelectionState));
+
+    screen = &enterScreen<WizardSelectionState>(session);
+    session.wait(30);
+    session.back();
+    session.wait(1);
+    EXPECT_EQ(SoundSystem::LastMusicName, "");
+    EXPECT_TRUE(reaches(session, ScreenKind::LevelSelectionState));
+    EXPECT_EQ(SoundSystem::LastMusicName, "menu");
 }
 
 TEST_F(SkinSelection, LeavingChangesNothing) {

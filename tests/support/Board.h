@@ -45,7 +45,7 @@ struct BoardSetup {
 ///     D door       k key plate    T teleport    ^ floor spikes     ~ water      _ ice
 ///     + hero on a blanket         f food on a blanket              . nothing (h and u show the other halves)
 ///
-/// A level without food would be won at once, so such a board gets one more block: food, far outside the room.
+/// A map without food is refused, so such a board gets one more block: food, far outside the room.
 class Board : public Session {
 public:
     Board(std::initializer_list<std::string_view> rows) : Board(std::vector(rows), {}) {}

@@ -3,7 +3,7 @@
 #include "platform/display/Button.h"
 #include "playtest/Session.h"
 
-/// Where an object is drawn, in window pixels.
+/// Where an object is drawn, in stage pixels: those of the window, unless it is wider than a phone.
 inline platform::Rect onStage(const platform::DisplayObject& object) {
     return object.boundsUnder(object.stageTransform());
 }

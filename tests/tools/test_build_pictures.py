@@ -65,6 +65,18 @@ class BuildPictures(unittest.TestCase):
         self.assertEqual(list(self.frames()), ["box", "dot_a"])
         self.assertIn("1 stand-ins left", self.build("--standins").stdout)
 
+    def test_the_icon_is_enlarged_by_whole_steps_to_each_size_and_checked(self):
+        self.source("a", 'atlases.icons.add(grid("rb br"), 2, 4)')
+        self.build()
+        with Image.open(self.root / "assets/icons/tumblewick-4.png") as image:
+            top_row = list(image.convert("RGBA").getdata())[:4]
+        self.assertEqual(top_row, [TOMATO, TOMATO, AZURE, AZURE])
+        self.assertEqual(self.build("--check").returncode, 0)
+        self.source("a", 'atlases.icons.add(grid("rr br"), 2, 4)')
+        self.assertIn("Out of date: tumblewick-2, tumblewick-4.", self.build("--check").stderr)
+        self.source("a", 'atlases.icons.add(grid("rb br"), 3)')
+        self.assertIn("cannot be enlarged to 3x3", self.build().stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -9,8 +9,8 @@ import numpy as np
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(1, str(ROOT / "tools/assets"))
 
-from soundkit import RATE, ring  # noqa: E402 (found through the import path)
-from studio import mastering  # noqa: E402
+from soundkit import RATE, glide, noise, ring, tone  # noqa: E402 (found through the import path)
+from studio import mastering, measures  # noqa: E402
 from studio.performance import perform  # noqa: E402
 from studio.score import ScoreError, read_score  # noqa: E402
 
@@ -50,12 +50,33 @@ class BuildSounds(unittest.TestCase):
         before, after = loop[0, -400:], loop[0, :400]
         self.assertAlmostEqual(after.std() / before.std(), 1, delta=0.1)
         self.assertLess(abs(after[0] - before[-1]), 1.1 * np.abs(np.diff(before)).max())
+        self.assertLess(np.abs(loop[:, 0]).max(), 0.1 * np.abs(before).max(), "its first play opens on a step")
 
     def test_the_games_loops_are_long_and_its_intro_peaks_as_the_hero_changes(self):
         scores = {path.stem: read_score(path.read_text()) for path in (ROOT / "art/music").glob("*.score")}
         intro = scores.pop("intro")
         self.assertAlmostEqual(intro.seconds(intro.players["cymbal"].notes[0].start), 482 / 60, delta=1 / 60)
         self.assertGreaterEqual(min(score.seconds(score.length) for score in scores.values()), 45)
+
+    def test_measures_hear_as_a_phone_and_a_player_do(self):
+        def sine(pitch, seconds=0.5):
+            return np.atleast_2d(0.3 * tone(glide(seconds, pitch)))
+
+        for pitch, least, most in [(100, 45, 60), (500, 2.5, 3.5), (2000, 0, 0.1)]:
+            with self.subTest(pitch):
+                loss = measures.phone_loss(sine(pitch))
+                self.assertTrue(least <= loss <= most, loss)
+        # The broadcast curve puts a full-scale 1 kHz sine on one channel at -3 LUFS.
+        self.assertAlmostEqual(measures.loudest_moment(sine(1000, 1) / 0.3), -3, delta=0.1)
+
+        hiss = np.atleast_2d(noise(0.5, 1000, 4000))
+        self.assertEqual(measures.likeness(hiss, hiss), 0)
+        self.assertGreater(measures.likeness(hiss, sine(200)), 15)
+        self.assertGreater(measures.likeness(hiss, 0.1 * hiss), 15)
+
+        bar = np.concatenate([sine(400, 0.25), sine(600, 0.25)], axis=1)
+        self.assertEqual(measures.twins(np.tile(bar, 4), 0.5, 4), 1)
+        self.assertEqual(measures.twins(np.concatenate([bar, sine(900), hiss[:, :RATE // 2], sine(150)], 1), 0.5, 4), 0)
 
 
 if __name__ == "__main__":

@@ -84,7 +84,7 @@ TEST_F(CrossPromotion, SlotsTakeTurnsAndStartOverAfterAnHour) {
     serveFeed(feed(slot("a") + slot("x", kSkipped) + slot("b") + slot("y", kSkipped)));
     std::string shown;
     for (const auto time : {0min, 1min, 2min, 3min, 59min, 60min}) shown += start(time);
-    EXPECT_EQ(shown, "aab--a") << "the first start does not move on, and a skipped last slot shows nothing";
+    EXPECT_EQ(shown, "aababa") << "the first start does not move on, and a skipped last slot wraps to the first";
 }
 
 TEST_F(CrossPromotion, TheFeedSaysFromWhichStartAndWhetherAtAll) {

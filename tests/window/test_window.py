@@ -88,6 +88,24 @@ class Xlib:
             self.x.XFree(image.contents.data)
             self.x.XFree(image)
 
+    def icon(self, window):
+        """The window's first icon as width, height and pixels (ARGB), or None."""
+        cardinal, any_length = 6, 1 << 20
+        kind, size, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.POINTER(ctypes.c_ulong)()
+        self.x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                              ctypes.c_long, ctypes.c_int, ctypes.c_ulong] + [ctypes.c_void_p] * 5
+        self.x.XGetWindowProperty(self.display, window, self.x.XInternAtom(self.display, b"_NET_WM_ICON", 0), 0,
+                                  any_length, 0, cardinal, ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count),
+                                  ctypes.byref(left), ctypes.byref(data))
+        if not data:
+            return None
+        try:
+            width, height = data[0], data[1]
+            return width, height, [data[2 + i] & 0xFFFFFFFF for i in range(min(width * height, count.value - 2))]
+        finally:
+            self.x.XFree(data)
+
     def ask_to_close(self, window):
         event = (ctypes.c_long * 24)()  # Room for any kind of event.
         message = Xlib.ClientMessage.from_buffer(event)
@@ -215,6 +233,11 @@ class RealWindow(unittest.TestCase):
         window = int(self.xdotool("search", "--sync", "--onlyvisible", "--name", "Tumblewick").split()[0])
         x = Xlib(self.environment["DISPLAY"])
         try:
+            icon = x.icon(window)
+            self.assertIsNotNone(icon, "the window has no icon")
+            width, height, pixels = icon
+            self.assertEqual((width, height), (64, 64))
+            self.assertGreater(len(set(pixels)), 8, "the icon is blank")
             for name, tap_x, tap_y, before, _ in ROAD:
                 self.wait_to_look_like(x, window, expected[name], name)
                 time.sleep(before / 60)

@@ -9,8 +9,6 @@
 
 namespace solver {
 
-namespace {
-
 LevelMap loadLevel(const std::string& path) {
     LevelMap level{platform::MapFile::load(path)};
     int world = 0;
@@ -21,6 +19,8 @@ LevelMap loadLevel(const std::string& path) {
     }
     return level;
 }
+
+namespace {
 
 void writeVerdict(const std::string& path, const Verdict& verdict) {
     std::string text = platform::readFile(path);

@@ -15,6 +15,9 @@ struct Verdict {
     int seedsTried = 0;
 };
 
+/// Reads a map, and takes the level it is played as from a name such as Map2_7.tmx.
+LevelMap loadLevel(const std::string& path);
+
 /// Checking and counting write nothing. A map is up to date when its solution wins in the fewest steps under the
 /// default seed; counting also plays the solution under the other seeds.
 enum class Mode { kRefresh, kCheck, kCountSeeds };

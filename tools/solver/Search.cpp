@@ -68,8 +68,8 @@ std::size_t hashOf(const Node& node) {
 /// A* over resting positions. The estimate is never too high, so the first win taken from the queue is a shortest.
 class Search {
 public:
-    Search(const Puzzle& puzzle, std::size_t mostPositions)
-        : puzzle_(puzzle), rules_(puzzle), estimate_(puzzle), mostPositions_(mostPositions) {}
+    Search(const Puzzle& puzzle, std::size_t mostPositions, Aim aim)
+        : puzzle_(puzzle), rules_(puzzle), estimate_(puzzle), mostPositions_(mostPositions), aim_(aim) {}
 
     std::optional<Solution> run() {
         Position start = puzzle_.start;
@@ -132,7 +132,8 @@ private:
             return;
         }
         const int index = slot;
-        queue_.push({cost.steps + *stepsLeft, cost, index});
+        // Greedy when any win will do: the position that looks nearest a win comes first.
+        queue_.push({(aim_ == Aim::kAnyWin ? 0 : cost.steps) + *stepsLeft, cost, index});
         makeRoom();
         walkOntoFatefulPlate(position, index);
     }
@@ -178,6 +179,7 @@ private:
     const Rules rules_;
     const StepEstimate estimate_;
     const std::size_t mostPositions_;
+    const Aim aim_;
     std::deque<Node> nodes_;  ///< A deque, so that a node stays put while its children are added.
     std::vector<int> table_ = std::vector<int>(kFirstTableSize, kNone);  ///< Open addressing into `nodes_`.
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue_;
@@ -185,8 +187,8 @@ private:
 
 }  // namespace
 
-std::optional<Solution> solve(const Puzzle& puzzle, std::size_t mostPositions) {
-    return Search(puzzle, mostPositions).run();
+std::optional<Solution> solve(const Puzzle& puzzle, std::size_t mostPositions, Aim aim) {
+    return Search(puzzle, mostPositions, aim).run();
 }
 
 }  // namespace solver

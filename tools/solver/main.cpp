@@ -5,6 +5,7 @@
 #include "game_utils/GameSlot.h"
 #include "platform/runtime/Files.h"
 #include "solver/Refresh.h"
+#include "solver/Report.h"
 
 namespace {
 
@@ -49,12 +50,24 @@ int main(int argc, char** argv) try {
     std::vector<std::string> paths;
     bool checkOnly = false;
     bool countSeeds = false;
+    bool measure = false;
+    bool markdown = false;
+    bool idle = false;
+    bool noScenery = false;
     solver::Trials trials;
     CLI::App app(kDescription);
     app.add_option("maps", paths, "TMX files; without any, every level of the game");
     app.add_flag("--check", checkOnly, "Write nothing, and fail if a map is out of date under the default seed");
     app.add_flag("--count-seeds", countSeeds, "Write nothing, and say how many seeds each map's solution wins under")
         ->excludes("--check");
+    app.add_flag("--report", measure,
+                 "Write nothing; print each map's measures (the fewest steps, the search's effort, the share of lost "
+                 "positions near the start, the orders that win, the rests, the idle pieces) and the set's targets");
+    app.add_flag("--markdown", markdown, "With --report, print the measures as the rows of a table")->needs("--report");
+    app.add_flag("--no-scenery", noScenery, "With --report, leave the scenery unweighed, which is much quicker")
+        ->needs("--report");
+    app.add_flag("--idle", idle, "Write nothing, and fail on a map with an idle block that it does not declare")
+        ->excludes("--report");
     app.add_option("--seeds", trials.seeds, "Try moves in games under the seeds 1 to N")
         ->default_val(trials.seeds)
         ->check(CLI::Range(1, 1000));
@@ -63,11 +76,15 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(1, 64));
     CLI11_PARSE(app, argc, argv);
 
+    if (paths.empty()) paths = allLevelMaps();
+    if (measure) return solver::report(paths, trials.workers, markdown, !noScenery) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (idle) return solver::checkIdleBlocks(paths, trials.workers) ? EXIT_SUCCESS : EXIT_FAILURE;
+
     const solver::Mode mode = checkOnly    ? solver::Mode::kCheck
                               : countSeeds ? solver::Mode::kCountSeeds
                                            : solver::Mode::kRefresh;
     bool allGood = true;
-    for (const std::string& path : paths.empty() ? allLevelMaps() : paths) {
+    for (const std::string& path : paths) {
         allGood = process(path, mode, trials) && allGood;
     }
     return allGood ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -27,31 +27,10 @@
 #include "levels/Level.h"
 #include "levels/ScriptsManager.h"
 #include "levels/items/PowerUpItems.h"
+#include "levels/scripts/EnemyTypeCode.h"
 #include "platform/runtime/Chance.h"
 
 namespace {
-
-/// The type codes of the map's enemy markers.
-enum TypeCode {
-    kGhost,
-    kLamp,
-    kOneEyedGuy,
-    kDarumaDoll,
-    kBamboo,
-    kBoar,
-    kWall,
-    kMud,
-    kKoiCarp,
-    kKappa,
-    kSkeleton,
-    kOni,
-    kPurpleGhost,
-    kRock,
-    kRedOni,
-    kBird,
-    kLongNeckLady,
-    kFire,
-};
 
 constexpr int kEnemyFreezeFrames = 540;
 constexpr int kHurryUpFrames = 7200;
@@ -115,41 +94,42 @@ std::unique_ptr<Enemy> EnemiesManager::createEnemy(const GenericScript& record) 
     Ambush::Threshold threshold;
     if (record.ai != 0) threshold = toInt(record.height);
 
-    switch (record.type) {
-        case kGhost:
+    using enum EnemyTypeCode;
+    switch (static_cast<EnemyTypeCode>(record.type)) {
+        case Ghost:
             return std::make_unique<WalkerEnemy>(level, x, y, direction, EnemyTable::GhostEnemy);
-        case kLamp:
+        case Lamp:
             return std::make_unique<BouncerEnemy>(level, x, y, direction, EnemyTable::LampEnemy, std::nullopt);
-        case kOneEyedGuy:
+        case OneEyedGuy:
             return std::make_unique<StalkerEnemy>(level, x, y, direction, EnemyTable::OneEyedGuyEnemy);
-        case kDarumaDoll:
+        case DarumaDoll:
             return std::make_unique<DarumaDollEnemy>(level, x, y, direction);
-        case kBamboo:
+        case Bamboo:
             return std::make_unique<BouncerEnemy>(level, x, y, direction, EnemyTable::BambooEnemy, threshold);
-        case kBoar:
+        case Boar:
             return std::make_unique<BoarEnemy>(level, x, y, direction);
-        case kMud:
+        case Mud:
             return std::make_unique<MudEnemy>(level, x, y, direction);
-        case kKoiCarp:
+        case KoiCarp:
             return std::make_unique<KoiCarpEnemy>(level, x, y, direction);
-        case kKappa:
+        case Kappa:
             return std::make_unique<KappaEnemy>(level, x, y, direction);
-        case kSkeleton:
+        case Skeleton:
             return std::make_unique<SkeletonEnemy>(level, x, y, direction, threshold);
-        case kOni:
+        case Oni:
             return std::make_unique<OniEnemy>(level, x, y, direction);
-        case kPurpleGhost:
+        case PurpleGhost:
             return std::make_unique<PurpleGhostEnemy>(level, x, y, direction);
-        case kRock:
+        case Rock:
             return std::make_unique<RockEnemy>(level, x, y, direction, threshold);
-        case kRedOni:
+        case RedOni:
             return std::make_unique<RedOniEnemy>(level, x, y, direction);
-        case kBird:
+        case Bird:
             return std::make_unique<BirdEnemy>(level, x, y, direction);
-        case kWall:
-        case kLongNeckLady:
+        case Wall:
+        case LongNeckLady:
             return std::make_unique<LongNeckLadyEnemy>(level, x, y, direction);
-        case kFire:
+        case Fire:
             return std::make_unique<FireEnemy>(level, x, y, direction, threshold);
         default:
             return nullptr;

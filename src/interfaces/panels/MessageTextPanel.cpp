@@ -11,8 +11,9 @@ constexpr int kTextPadding = 4;
 constexpr int kShakeFrames = 3;
 constexpr double kShakeReach = 2;
 
+// The jiggle is cut to whole pixels on its own, so it is the same wherever the text rests.
 int shaken(int rest) {
-    return toInt(rest + (platform::chance() * 2 - 1) * kShakeReach);
+    return rest + toInt((platform::chance() * 2 - 1) * kShakeReach);
 }
 
 }  // namespace

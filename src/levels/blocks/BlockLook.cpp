@@ -247,7 +247,7 @@ constexpr WorldShadows kWorldShadows[] = {
     {LockedBlock, {{{"desk_shadow_3", 18}, {"desk_shadow_3", 18}, {"sand_shadow_4", 18}, {"table_shadow_3", 18}}}},
     {SpikeBlock, {{{"block_shadow_1"}, {"desk_shadow_3", 18}, {"sand_shadow_4", 18}, {"table_shadow_3", 18}}}},
     {StarBlock, {{{"block_shadow_1"}, {"desk_shadow_3", 18}, {"sand_shadow_4", 18}, {"block_shadow_8"}}}},
-    {LockBlock, {{{"desk_shadow_3", 18}, {"desk_shadow_3", 18}, {"sand_shadow_4", 18}, {"table_shadow_3", 18}}}},
+    {LockBlock, {{{"block_shadow_1", 18}, {"desk_shadow_3", 18}, {"sand_shadow_4", 18}, {"block_shadow_8", 18}}}},
     {FoodBlock,
      {{{"entity_shadow_1_0", 4}, {"entity_shadow_1_1", 4}, {"entity_shadow_1_2", 4}, {"entity_shadow_1_3", 4}}}},
 };

@@ -9,6 +9,7 @@
 #include "entities/Entity.h"
 #include "game_utils/Numbers.h"
 #include "levels/scripts/BlockMarkers.h"
+#include "levels/scripts/EnemyTypeCode.h"
 
 namespace {
 
@@ -47,11 +48,13 @@ constexpr Row villager(std::string_view className, int type) {
 }
 
 /// An enemy's marker is read like a villager's, unless its kind has variants.
-constexpr auto enemy = villager;
+constexpr Row enemy(std::string_view className, EnemyTypeCode type) {
+    return villager(className, static_cast<int>(type));
+}
 
 /// An enemy that may lie hidden until no more enemies are about than its name says.
-constexpr Row emergingEnemy(std::string_view className, int type, int variant) {
-    return {.className = className, .type = type, .width = kFacing, .height = kParam, .ai = variant};
+constexpr Row emergingEnemy(std::string_view className, EnemyTypeCode type, int variant) {
+    return {.className = className, .type = static_cast<int>(type), .width = kFacing, .height = kParam, .ai = variant};
 }
 
 constexpr auto kCollisions = std::to_array<Row>({
@@ -79,28 +82,28 @@ constexpr std::array kVillagers{
 };
 
 constexpr std::array kEnemies{
-    enemy("GhostScript1", 0),
-    enemy("LampScript1", 1),
-    enemy("OneEyedGuyScript1", 2),
-    enemy("DarumaDollScript1", 3),
-    emergingEnemy("BambooEnemyScript1", 4, 0),
-    emergingEnemy("BambooEnemyScript2", 4, 1),
-    enemy("BoarEnemyScript1", 5),
-    enemy("WallEnemyScript1", 6),
-    emergingEnemy("MudEnemyScript1", 7, 0),
-    emergingEnemy("KoiCarpScript1", 8, 0),
-    enemy("KappaScript1", 9),
-    Row{"SkeletonScript1", 10, kFacing},
-    emergingEnemy("SkeletonScript2", 10, 1),
-    enemy("OniScript1", 11),
-    enemy("PurpleGhostScript1", 12),
-    emergingEnemy("RockEnemyScript1", 13, 0),
-    emergingEnemy("RockEnemyScript2", 13, 1),
-    enemy("RedOniEnemyScript1", 14),
-    enemy("BirdEnemyScript1", 15),
-    enemy("LongNeckLadyEnemyScript1", 16),
-    emergingEnemy("FireEnemyScript1", 17, 0),
-    emergingEnemy("FireEnemyScript2", 17, 1),
+    enemy("GhostScript1", EnemyTypeCode::Ghost),
+    enemy("LampScript1", EnemyTypeCode::Lamp),
+    enemy("OneEyedGuyScript1", EnemyTypeCode::OneEyedGuy),
+    enemy("DarumaDollScript1", EnemyTypeCode::DarumaDoll),
+    emergingEnemy("BambooEnemyScript1", EnemyTypeCode::Bamboo, 0),
+    emergingEnemy("BambooEnemyScript2", EnemyTypeCode::Bamboo, 1),
+    enemy("BoarEnemyScript1", EnemyTypeCode::Boar),
+    enemy("WallEnemyScript1", EnemyTypeCode::Wall),
+    emergingEnemy("MudEnemyScript1", EnemyTypeCode::Mud, 0),
+    emergingEnemy("KoiCarpScript1", EnemyTypeCode::KoiCarp, 0),
+    enemy("KappaScript1", EnemyTypeCode::Kappa),
+    Row{"SkeletonScript1", static_cast<int>(EnemyTypeCode::Skeleton), kFacing},
+    emergingEnemy("SkeletonScript2", EnemyTypeCode::Skeleton, 1),
+    enemy("OniScript1", EnemyTypeCode::Oni),
+    enemy("PurpleGhostScript1", EnemyTypeCode::PurpleGhost),
+    emergingEnemy("RockEnemyScript1", EnemyTypeCode::Rock, 0),
+    emergingEnemy("RockEnemyScript2", EnemyTypeCode::Rock, 1),
+    enemy("RedOniEnemyScript1", EnemyTypeCode::RedOni),
+    enemy("BirdEnemyScript1", EnemyTypeCode::Bird),
+    enemy("LongNeckLadyEnemyScript1", EnemyTypeCode::LongNeckLady),
+    emergingEnemy("FireEnemyScript1", EnemyTypeCode::Fire, 0),
+    emergingEnemy("FireEnemyScript2", EnemyTypeCode::Fire, 1),
 };
 
 constexpr std::array kItems{Row{"MarketItemScript1", 0, kParam}};

@@ -29,6 +29,7 @@ public:
         Pixel color;
         float u;
         float v;
+        bool operator==(const Vertex&) const = default;
     };
 
     struct Batch {
@@ -38,6 +39,7 @@ public:
         bool glow = false;
         int firstVertex = 0;
         int vertexCount = 0;
+        bool operator==(const Batch&) const = default;
     };
 
     /// The software renderer stops a texel short on a picture that is not upright. This makes up for it.
@@ -55,6 +57,10 @@ public:
     Color background() const { return background_; }
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const Batch> batches() const { return batches_; }
+    /// The same picture: the same triangles, of the same bitmaps.
+    bool operator==(const DrawList& other) const {
+        return background_ == other.background_ && vertices_ == other.vertices_ && batches_ == other.batches_;
+    }
 
 private:
     using Corners = std::array<Vertex, 4>;

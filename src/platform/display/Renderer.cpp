@@ -26,6 +26,45 @@ void copyToTexture(const Bitmap& bitmap, bool asSilhouette, SDL_Texture* texture
     }
 }
 
+// Around the stage, where the window is wider than the screen that the game lays out.
+constexpr Color kSurround = 0x000000;
+
+// A picture of the start of a frame is kept once at least this share of its vertices stays the same.
+constexpr int kLeastKeptShare = 8;
+constexpr std::size_t kMostPrefixes = 3;
+
+std::vector<unsigned> revisionsOf(const DrawList& list) {
+    std::vector<unsigned> revisions;
+    for (const DrawList::Batch& batch : list.batches()) revisions.push_back(batch.bitmap ? batch.bitmap->revision : 0);
+    return revisions;
+}
+
+/// How many vertices at the start of `list` draw what those of `before` drew, given the revisions of its bitmaps
+/// then. Within a batch, whole pairs of triangles: the software renderer copies a pair that makes a rectangle.
+int commonPrefix(const DrawList& list, const DrawList& before, const std::vector<unsigned>& revisions) {
+    if (list.background() != before.background()) return 0;
+    const auto batches = list.batches();
+    const auto earlier = before.batches();
+    int same = 0;
+    for (std::size_t i = 0; i < std::min(batches.size(), earlier.size()); ++i) {
+        const DrawList::Batch& now = batches[i];
+        const DrawList::Batch& then = earlier[i];
+        if (now.bitmap != then.bitmap || now.clip != then.clip || now.glow != then.glow ||
+            now.firstVertex != then.firstVertex || (then.bitmap && then.bitmap->revision != revisions[i])) {
+            break;
+        }
+        const int count = std::min(now.vertexCount, then.vertexCount);
+        int equal = 0;
+        while (equal < count &&
+               list.vertices()[now.firstVertex + equal] == before.vertices()[then.firstVertex + equal]) {
+            ++equal;
+        }
+        if (equal < now.vertexCount || equal < then.vertexCount) return now.firstVertex + equal / 6 * 6;
+        same = now.firstVertex + now.vertexCount;
+    }
+    return same;
+}
+
 SDL_Rect toPixels(const Rect& rect) {
     const auto round = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
     return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
@@ -67,61 +106,216 @@ struct Renderer::Impl {
         return texture;
     }
 
-    void submit(const DrawList::Batch& batch) {
+    /// Draws the list's vertices from `begin` up to `end`.
+    void submit(int begin, int end) {
         static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
-        const SDL_Rect clip = toPixels(batch.clip);
-        if (SDL_RectEmpty(&clip)) return;
-        SDL_RenderSetClipRect(&target, &clip);
-        const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
-        constexpr int kStride = sizeof first;
-        SDL_RenderGeometryRaw(&target, textureFor(batch), &first.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
-                              batch.vertexCount, nullptr, 0, 0);
+        SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_BLEND);
+        for (const DrawList::Batch& batch : list.batches()) {
+            const int from = std::max(begin, batch.firstVertex);
+            const int to = std::min(end, batch.firstVertex + batch.vertexCount);
+            const SDL_Rect clip = toPixels(batch.clip);
+            if (from >= to || SDL_RectEmpty(&clip)) continue;
+            SDL_RenderSetClipRect(&target, &clip);
+            const DrawList::Vertex& first = list.vertices()[from];
+            constexpr int kStride = sizeof first;
+            SDL_RenderGeometryRaw(&target, textureFor(batch), &first.x, kStride,
+                                  reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                                  to - from, nullptr, 0, 0);
+        }
     }
+
+    /// Draws the list's picture, starting from the deepest prefix picture that it still begins with, and keeping
+    /// one more where the frame has kept more of its start since the last one.
+    void paint(Point origin, int width, int height) {
+        if (width != prefixWidth || height != prefixHeight) {
+            prefixes.clear();
+            spares.clear();
+            prefixWidth = width;
+            prefixHeight = height;
+        }
+        while (!prefixes.empty() &&
+               commonPrefix(list, prefixes.back().list, prefixes.back().revisions) < prefixes.back().end) {
+            spares.push_back(std::move(prefixes.back().texture));
+            prefixes.pop_back();
+        }
+        const int all = static_cast<int>(list.vertices().size());
+        const int least = std::max(all / kLeastKeptShare, 1);
+        // Only a start that two pictures in a row kept is likely to stay: keeping one costs a copy of the screen.
+        const int sinceLast = shownValid ? commonPrefix(list, shown, shownRevisions) : 0;
+        const int stable = std::min(sinceLast, std::exchange(lastStable, sinceLast));
+        if (stable >= kept() + least) {
+            if (prefixes.size() == kMostPrefixes) {
+                spares.push_back(std::move(prefixes.back().texture));
+                prefixes.pop_back();
+            }
+            keepPrefix(stable);
+        }
+        clear(origin, width, height);
+        submit(kept(), all);
+    }
+
+    int kept() const { return prefixes.empty() ? 0 : prefixes.back().end; }
+
+    /// Adds a picture of the list's vertices up to `end`, drawn on top of the deepest one kept.
+    void keepPrefix(int end) {
+        if (spares.empty()) {
+            SDL_Window* window = SDL_RenderGetWindow(&target);
+            // In the target's own format, so that it blends exactly as the target would.
+            const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGB888};
+            spares.emplace_back(
+                sdl::checked(SDL_CreateTexture(&target, format, SDL_TEXTUREACCESS_TARGET, prefixWidth, prefixHeight),
+                             "cannot make a texture"));
+            SDL_SetTextureBlendMode(spares.back().get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(spares.back().get(), SDL_ScaleModeNearest);
+        }
+        const int begin = kept();
+        SDL_Texture* below = prefixes.empty() ? nullptr : prefixes.back().texture.get();
+        prefixes.push_back({std::move(spares.back()), list, revisionsOf(list), end});
+        spares.pop_back();
+        SDL_SetRenderTarget(&target, prefixes.back().texture.get());
+        SDL_RenderSetClipRect(&target, nullptr);
+        if (below) {
+            SDL_RenderCopy(&target, below, nullptr, nullptr);
+        } else {
+            const Pixel background = Pixel::of(list.background());
+            SDL_SetRenderDrawColor(&target, background.r, background.g, background.b, 255);
+            SDL_RenderClear(&target);
+        }
+        submit(begin, end);
+        SDL_SetRenderTarget(&target, nullptr);
+    }
+
+    /// Whether the list is the one last drawn, at the same place, and its pictures are unchanged since.
+    bool isShown(Point origin) const {
+        if (!shownValid || origin != shownOrigin || !(list == shown)) return false;
+        const auto batches = shown.batches();
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (batches[i].bitmap && batches[i].bitmap->revision != shownRevisions[i]) return false;
+        }
+        return true;
+    }
+
+    /// Starts the picture: the background, or the deepest prefix picture, on the stage and the surround beside it.
+    void clear(Point origin, int width, int height) {
+        const bool fromPrefix = !prefixes.empty();
+        const auto paint = [this](Color color) {
+            const Pixel pixel = Pixel::of(color);
+            SDL_SetRenderDrawColor(&target, pixel.r, pixel.g, pixel.b, 255);
+        };
+        SDL_RenderSetClipRect(&target, nullptr);
+        SDL_RenderSetViewport(&target, nullptr);
+        paint(origin == Point{} ? list.background() : kSurround);
+        if (origin != Point{} || !fromPrefix) SDL_RenderClear(&target);
+        const SDL_Rect screen = toPixels({origin.x, origin.y, static_cast<double>(width), static_cast<double>(height)});
+        if (origin != Point{}) SDL_RenderSetViewport(&target, &screen);
+        if (fromPrefix) {
+            SDL_RenderCopy(&target, prefixes.back().texture.get(), nullptr, nullptr);
+        } else if (origin != Point{}) {
+            paint(list.background());
+            SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(&target, nullptr);
+        }
+    }
+
+    void remember(Point origin) {
+        std::swap(list, shown);
+        shownOrigin = origin;
+        shownValid = true;
+        shownRevisions = revisionsOf(shown);
+    }
+
+    using Texture = sdl::Owner<SDL_Texture, SDL_DestroyTexture>;
+
+    /// A picture of the first triangles of a list, which later frames that begin with the same ones start from. Most
+    /// of a frame's cost is in the ground and the backdrop at the start of it, while what moves comes later.
+    struct Prefix {
+        Texture texture;
+        DrawList list;
+        std::vector<unsigned> revisions;
+        int end = 0;  ///< The vertices drawn in it.
+    };
 
     SDL_Renderer& target;
     DrawList list;
     std::vector<Upload> uploads;
+    /// The list last drawn. It holds its bitmaps, so that no new one can take the place of one of them unseen.
+    DrawList shown;
+    std::vector<unsigned> shownRevisions;
+    Point shownOrigin;
+    bool shownValid = false;
+    /// Each one drawn on top of the one before, so that a change late in the frame keeps those before it.
+    std::vector<Prefix> prefixes;
+    std::vector<Texture> spares;
+    int prefixWidth = 0;
+    int prefixHeight = 0;
+    int lastStable = 0;  ///< The vertices that the last picture drawn kept of the one before.
 };
 
 Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{target})) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&target, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    impl_->list.widenTurnedPictures = software;
-    impl_->list.plainGradients = software;
+    // The two lists trade places after every picture.
+    for (DrawList* list : {&impl_->list, &impl_->shown}) {
+        list->widenTurnedPictures = software;
+        list->plainGradients = software;
+    }
 }
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const Stage& stage) {
-    SDL_Renderer* target = &impl_->target;
-    stage.drawFrame(impl_->list);
-    impl_->dropStaleUploads();
+bool Renderer::draw(const Stage& stage, Point origin) {
+    Impl& impl = *impl_;
+    stage.drawFrame(impl.list);
+    if (impl.isShown(origin)) return false;
+    impl.dropStaleUploads();
+    impl.paint(origin, stage.stageWidth, stage.stageHeight);
+    impl.remember(origin);
+    return true;
+}
 
-    const Pixel background = Pixel::of(impl_->list.background());
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
-    SDL_RenderClear(target);
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    for (const DrawList::Batch& batch : impl_->list.batches()) impl_->submit(batch);
+void Renderer::forgetPicture() {
+    impl_->shownValid = false;
 }
 
 void Renderer::forgetTextures() {
     impl_->uploads.clear();
+    impl_->prefixes.clear();
+    impl_->spares.clear();
+}
+
+struct Offscreen::Impl {
+    Impl(int width, int height, Point at)
+        // A surface without an alpha channel, like a screen.
+        : surface(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                               "cannot draw")),
+          target(sdl::checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
+          renderer(*target),
+          origin(at) {}
+
+    sdl::Surface surface;
+    sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target;
+    Renderer renderer;
+    Point origin;
+};
+
+Offscreen::Offscreen(int width, int height, Point origin) : impl_(std::make_unique<Impl>(width, height, origin)) {}
+
+Offscreen::~Offscreen() = default;
+
+Bitmap Offscreen::draw(const Stage& stage) {
+    impl_->renderer.draw(stage, impl_->origin);
+    SDL_RenderFlush(impl_->target.get());
+    return sdl::copyOf(*impl_->surface);
 }
 
 Bitmap takeScreenshot(const Stage& stage) {
-    // A surface without an alpha channel, like a screen.
-    const sdl::Surface surface(
-        sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, stage.stageWidth, stage.stageHeight, 32, SDL_PIXELFORMAT_RGB888),
-                     "cannot draw"));
-    const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target(
-        sdl::checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw"));
-    Renderer renderer(*target);
-    renderer.draw(stage);
-    SDL_RenderFlush(target.get());
-    return sdl::copyOf(*surface);
+    return Offscreen(stage.stageWidth, stage.stageHeight).draw(stage);
+}
+
+Bitmap takeScreenshot(const Stage& stage, int windowWidth, int windowHeight) {
+    const Rect screen = screenIn(windowWidth, windowHeight);
+    return Offscreen(windowWidth, windowHeight, {screen.x, screen.y}).draw(stage);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Geometry.h"
 #include "platform/display/Bitmap.h"
 
 struct SDL_Renderer;
@@ -17,7 +18,12 @@ public:
     explicit Renderer(SDL_Renderer& target);
     ~Renderer();
 
-    void draw(const Stage& stage);
+    /// Draws the stage with its top left corner at `origin`, and the rest of the target dark. Most frames show what
+    /// the one before showed, so when the triangles and their pictures are the ones drawn last time, this draws
+    /// nothing and answers false: the target still holds the picture.
+    bool draw(const Stage& stage, Point origin = {});
+    /// The target has lost its picture: the next draw draws.
+    void forgetPicture();
     /// After the device was reset: every bitmap is copied to it again when it is next drawn.
     void forgetTextures();
 
@@ -26,7 +32,24 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+/// A window's picture without the window: the stage drawn frame after frame, as a window's renderer draws it.
+class Offscreen {
+public:
+    /// The stage's top left corner goes to `origin`.
+    Offscreen(int width, int height, Point origin = {});
+    ~Offscreen();
+
+    /// The picture once the stage's current frame is drawn.
+    Bitmap draw(const Stage& stage);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 /// Draws the stage without a window.
 Bitmap takeScreenshot(const Stage& stage);
+/// What a window of the given size shows of the stage, placed as `screenIn` places it.
+Bitmap takeScreenshot(const Stage& stage, int windowWidth, int windowHeight);
 
 }  // namespace platform

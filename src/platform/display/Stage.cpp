@@ -6,6 +6,13 @@
 #include "platform/display/DrawList.h"
 
 namespace platform {
+namespace {
+
+// Width to height. Wider, the level's camera leaves the board to one side of the screen.
+constexpr int kWidestPhoneAcross = 3;
+constexpr int kWidestPhoneDown = 4;
+
+}  // namespace
 
 void Stage::touch(TouchPhase phase, Point position, int id) {
     const auto finger = std::ranges::find(fingers_, id, [](const Finger& known) { return known.last.id; });
@@ -60,6 +67,14 @@ void Stage::drawFrame(DrawList& list) const {
     const DrawState whole{.clip = {0, 0, static_cast<double>(stageWidth), static_cast<double>(stageHeight)}};
     draw(list, whole);
     overlay.draw(list, whole);
+}
+
+Rect screenIn(int windowWidth, int windowHeight) {
+    const double height = windowHeight;
+    if (windowWidth * kWidestPhoneDown <= windowHeight * kWidestPhoneAcross)
+        return {0, 0, static_cast<double>(windowWidth), height};
+    const int width = windowHeight * kWidestPhoneAcross / kWidestPhoneDown;
+    return {static_cast<double>((windowWidth - width) / 2), 0, static_cast<double>(width), height};
 }
 
 }  // namespace platform

@@ -58,4 +58,9 @@ private:
     std::vector<Finger> fingers_;
 };
 
+/// The part of a window of the given size that shows the stage, in window pixels. Phones are held upright, so a window
+/// wider than the widest of them (3 by 4) shows the screen that the widest one of its height would have, centred; the
+/// rest of the window stays dark. Any other window is all screen.
+Rect screenIn(int windowWidth, int windowHeight);
+
 }  // namespace platform

@@ -9,8 +9,9 @@ namespace platform {
 
 Runtime::Runtime(Options runOptions)
     : options(std::move(runOptions)),
+      screen(screenIn(options.width, options.height)),
       storage(options.dataFolder),
-      stage(options.width, options.height),
+      stage(static_cast<int>(screen.width), static_cast<int>(screen.height)),
       audio(!options.headless),
       gameServices(storage, stage) {
     seedChance(options.seed ? *options.seed : std::random_device{}());
@@ -27,7 +28,7 @@ void Runtime::runFrame(double realSeconds) {
 }
 
 void Runtime::touch(TouchPhase phase, Point position, int id) {
-    if (active_) stage.touch(phase, position, id);
+    if (active_) stage.touch(phase, {position.x - screen.x, position.y - screen.y}, id);
 }
 
 void Runtime::pressKey(Key key) {

@@ -20,6 +20,8 @@ public:
     explicit Runtime(Options runOptions);
 
     const Options options;
+    /// Where the stage lies in the window, in window pixels.
+    const Rect screen;
     Clock clock;
     Storage storage;
     Stage stage;
@@ -40,7 +42,7 @@ public:
     /// Counts the frame that is running, if one is.
     std::int64_t frameCount() const { return frameCount_; }
 
-    /// Input, delivered at once. The background takes none.
+    /// Input, in window pixels, delivered at once. The background takes none.
     void touch(TouchPhase phase, Point position, int id = 0);
     void pressKey(Key key);
     void releaseKey(Key key);

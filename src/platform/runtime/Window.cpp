@@ -8,6 +8,7 @@
 
 #include "platform/Sdl.h"
 #include "platform/display/Renderer.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Runtime.h"
 
@@ -38,23 +39,31 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
+/// Without a graphics card, OpenGL is emulated. Up to this size SDL's own software renderer then starts sooner and
+/// takes half the memory and less time a frame; beyond it the emulation wins, because it draws on every core.
+constexpr int kMostSoftwarePixels = 540 * 960;
+
+bool hasGraphicsCard() {
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [](const char* device) { return access(device, F_OK) == 0; });
+}
+
 void fitToDesktop(Options& options) {
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int multiple = std::max(std::min(desktop.w / kBaseWidth, desktop.h / kBaseHeight), 1);
+    int multiple = std::max(std::min(desktop.w / kBaseWidth, desktop.h / kBaseHeight), 1);
+    // Without a graphics card, a window larger than the software renderer's drops frames on a busy screen.
+    while (!hasGraphicsCard() && multiple > 1 && multiple * multiple * kBaseWidth * kBaseHeight > kMostSoftwarePixels) {
+        --multiple;
+    }
     options.width = kBaseWidth * multiple;
     options.height = kBaseHeight * multiple;
 }
 
-/// Without a graphics card, OpenGL is emulated. Up to this size SDL's own software renderer then starts sooner and
-/// takes half the memory and less time a frame; beyond it the emulation wins, because it draws on every core.
 void chooseRenderer(const Options& options) {
-    constexpr int kMostSoftwarePixels = 540 * 960;
-    const bool hasCard = std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
-                                             [](const char* device) { return access(device, F_OK) == 0; });
     const bool plainX11 =
         std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (hasCard || !plainX11 || options.width * options.height > kMostSoftwarePixels) return;
+    if (hasGraphicsCard() || !plainX11 || options.width * options.height > kMostSoftwarePixels) return;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
@@ -89,7 +98,7 @@ void handleMouseButton(const SDL_MouseButtonEvent& event, Runtime& runtime) {
 }
 
 void handleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Runtime& runtime) {
-    const Point position{double{event.x} * runtime.stage.stageWidth, double{event.y} * runtime.stage.stageHeight};
+    const Point position{double{event.x} * runtime.options.width, double{event.y} * runtime.options.height};
     runtime.touch(phase, position, static_cast<int>(event.fingerId));
 }
 
@@ -110,7 +119,8 @@ public:
         renderer_ = std::make_unique<Renderer>(*target_);
     }
 
-    void run(Runtime& runtime) {
+    void run(Runtime& runtime, Showing showing) {
+        showing_ = showing;
         SDL_ShowWindow(window_.get());
         auto lastFrame = SteadyClock::now();
         FramePacer pacer(lastFrame);
@@ -131,9 +141,15 @@ public:
     }
 
 private:
+    /// Presents only a picture that differs from the one on show.
     void present(const Runtime& runtime) {
-        renderer_->draw(runtime.stage);
-        SDL_RenderPresent(target_.get());
+        if (showing_ == Showing::FirstPictureAgain) {
+            if (!shownOnce_) renderer_->draw(runtime.stage, {runtime.screen.x, runtime.screen.y});
+            shownOnce_ = true;
+            SDL_RenderPresent(target_.get());
+        } else if (renderer_->draw(runtime.stage, {runtime.screen.x, runtime.screen.y})) {
+            SDL_RenderPresent(target_.get());
+        }
     }
 
     void handle(const SDL_Event& event, Runtime& runtime) {
@@ -162,6 +178,7 @@ private:
                 return runtime.stage.textTyped.emit(event.text.text);
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
+                renderer_->forgetPicture();
                 renderer_->forgetTextures();
                 return runtime.stage.contextRestored.emit();
             default:
@@ -177,6 +194,9 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 return runtime.setActive(true);
             case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The desktop may have lost the picture. A running game shows it again in its next frame.
+                renderer_->forgetPicture();
                 if (!runtime.isActive()) present(runtime);
                 return;
             default:
@@ -184,18 +204,33 @@ private:
         }
     }
 
+public:
+    SDL_Window* sdlWindow() const { return window_.get(); }
+
+private:
     Video video_;
     sdl::Owner<SDL_Window, SDL_DestroyWindow> window_;
     sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target_;
     std::unique_ptr<Renderer> renderer_;
+    Showing showing_ = Showing::Changes;
+    bool shownOnce_ = false;
 };
 
 Window::Window(const std::string& title, Options& options) : impl_(std::make_unique<Impl>(title, options)) {}
 
 Window::~Window() = default;
 
-void Window::run(Runtime& runtime) {
-    impl_->run(runtime);
+void Window::run(Runtime& runtime, Showing showing) {
+    impl_->run(runtime, showing);
+}
+
+void Window::setIcon(const std::string& picturePath) {
+    try {
+        const Bitmap icon = Bitmap::decode(readFile(picturePath));
+        SDL_SetWindowIcon(impl_->sdlWindow(), sdl::surfaceOver(icon).get());
+    } catch (const std::runtime_error& error) {
+        logLine(error.what());
+    }
 }
 
 }  // namespace platform

@@ -18,8 +18,18 @@ public:
     Window(const std::string& title, Options& options);
     ~Window();
 
+    /// Shows the picture in the desktop's task bar and window list. A picture that cannot be read leaves none.
+    void setIcon(const std::string& picturePath);
+
+    enum class Showing {
+        Changes,  ///< A picture is drawn and presented in each frame that changes it.
+        /// For measurements: the first picture is presented again in every frame, and nothing more is drawn. The
+        /// least that the game's window can cost.
+        FirstPictureAgain,
+    };
+
     /// Shows the runtime's stage and drives it at 60 frames a second, until it quits or the window is closed.
-    void run(Runtime& runtime);
+    void run(Runtime& runtime, Showing showing = Showing::Changes);
 
 private:
     class Impl;

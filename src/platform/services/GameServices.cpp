@@ -1,22 +1,25 @@
 #include "platform/services/GameServices.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Storage.h"
-#include "platform/services/ListView.h"
+#include "platform/services/ServiceView.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kFileName = "game_services.json";
+constexpr const char* kClosing = "tap to close";
+constexpr int kNoticeFrames = 150;  // Long enough to read a few words.
+constexpr int kSlideFrames = 12;
 
-std::unique_ptr<ListView> openView(Stage& stage, const std::string& title, const std::vector<ListView::Row>& rows,
-                                   GameServices& services) {
-    const Point size{static_cast<double>(stage.stageWidth), static_cast<double>(stage.stageHeight)};
-    auto view = std::make_unique<ListView>(size, title, rows, [&services] { services.closeView(); });
-    stage.overlay.addChild(*view);
-    return view;
+/// Without a look.
+std::unique_ptr<DisplayObject> blank() {
+    return std::make_unique<Container>();
 }
 
 }  // namespace
@@ -24,6 +27,12 @@ std::unique_ptr<ListView> openView(Stage& stage, const std::string& title, const
 GameServices::GameServices(Storage& storage, Stage& stage) : storage_(storage), stage_(stage) {}
 
 GameServices::~GameServices() = default;
+
+void GameServices::setLook(Look look) {
+    closeView();
+    notice_.reset();
+    look_ = std::move(look);
+}
 
 void GameServices::initialise(std::vector<Entry> achievements, std::vector<Entry> leaderboards) {
     achievements_ = std::move(achievements);
@@ -51,29 +60,67 @@ std::optional<int> GameServices::bestScore(const std::string& id) const {
     return found == bestScores_.end() ? std::nullopt : std::optional(found->second);
 }
 
+void GameServices::signOut() {
+    signedIn_ = signInPending_ = false;
+    showNotice("Signed out");
+}
+
 void GameServices::showAchievements() {
-    std::vector<ListView::Row> rows;
+    List list{.kind = List::Achievements, .title = "Achievements", .closing = kClosing};
     for (const auto& [id, title] : achievements_)
-        rows.push_back({title, isUnlocked(id) ? "won" : "not yet", isUnlocked(id)});
-    view_ = openView(stage_, "Achievements", rows, *this);
+        list.rows.push_back({title, isUnlocked(id) ? "won" : "---", isUnlocked(id)});
+    openView(list);
 }
 
 void GameServices::showLeaderboards() {
-    std::vector<ListView::Row> rows;
+    List list{.kind = List::Leaderboards, .title = "Best scores", .closing = kClosing};
     for (const auto& [id, title] : leaderboards_) {
         const auto best = bestScore(id);
-        rows.push_back({title, best ? std::to_string(*best) : "---", best.has_value()});
+        list.rows.push_back({title, best ? std::to_string(*best) : "---", best.has_value()});
     }
-    view_ = openView(stage_, "Best scores", rows, *this);
+    openView(list);
+}
+
+void GameServices::openView(const List& list) {
+    const Point size{static_cast<double>(stage_.stageWidth), static_cast<double>(stage_.stageHeight)};
+    view_ = std::make_unique<ServiceView>(size, look_.list ? look_.list(list) : blank(), [this] { closeView(); });
+    stage_.overlay.addChild(*view_);
+    if (notice_) stage_.overlay.addChild(*notice_);  // A notice stays in front.
 }
 
 void GameServices::closeView() {
     view_.reset();
 }
 
+const DisplayObject* GameServices::notice() const {
+    return notice_.get();
+}
+
+void GameServices::showNotice(const std::string& text) {
+    auto holder = std::make_unique<Container>();
+    holder->touchable = false;
+    holder->adoptChild(look_.notice ? look_.notice(text) : blank());
+    notice_ = std::move(holder);
+    noticeFrames_ = 0;
+    slideNotice();
+    stage_.overlay.addChild(*notice_);
+}
+
+// In from above the screen, and back up when its time is over.
+void GameServices::slideNotice() {
+    const int fromEnd = std::min(noticeFrames_, kNoticeFrames - noticeFrames_);
+    const double share = std::min(1.0, static_cast<double>(fromEnd) / kSlideFrames);
+    const double shown = share * share * (3 - 2 * share);
+    const Rect box = notice_->getChildAt(0).bounds();
+    notice_->y = std::round(-(box.y + box.height) * (1 - shown));
+}
+
 void GameServices::poll() {
+    if (notice_ && ++noticeFrames_ >= kNoticeFrames) notice_.reset();
+    if (notice_) slideNotice();
     if (!std::exchange(signInPending_, false)) return;
     signedIn_ = true;
+    showNotice("Signed in");
     signInFinished.emit(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,10 +9,10 @@
 #include <vector>
 
 #include "platform/Signal.h"
+#include "platform/display/Container.h"
 
 namespace platform {
 
-class ListView;
 class Stage;
 class Storage;
 
@@ -24,16 +25,42 @@ public:
         std::string title;
     };
 
+    /// What one of the service's lists shows.
+    struct List {
+        enum Kind { Achievements, Leaderboards };
+        struct Row {
+            std::string label;
+            std::string value;
+            bool earned = false;
+        };
+
+        Kind kind;
+        std::string title;
+        std::vector<Row> rows;
+        std::string closing;  ///< How to leave the list.
+    };
+
+    /// How the service's screens look: the game draws them, in device pixels, so that they wear its style. The
+    /// service lays a list over the whole screen and takes its own touches; it shows a notice for a moment, sliding
+    /// it in from the top, and a notice takes no touches. Without a look, both are blank.
+    struct Look {
+        std::function<std::unique_ptr<DisplayObject>(const List&)> list;
+        std::function<std::unique_ptr<DisplayObject>(const std::string&)> notice;
+    };
+
     GameServices(Storage& storage, Stage& stage);
     ~GameServices();
 
     bool isSupported() const { return true; }
+    /// Closes what the last look drew.
+    void setLook(Look look);
     /// Names what the two views list, and reads what was recorded before.
     void initialise(std::vector<Entry> achievements, std::vector<Entry> leaderboards);
 
-    /// The answer comes before the next frame, as `signInFinished` with true for success.
+    /// The answer comes before the next frame, as `signInFinished` with true for success, and a phone's service
+    /// shows it in a notice.
     void signIn() { signInPending_ = true; }
-    void signOut() { signedIn_ = signInPending_ = false; }
+    void signOut();
     bool isSignedIn() const { return signedIn_; }
     Signal<bool> signInFinished;
 
@@ -49,10 +76,16 @@ public:
     bool isViewOpen() const { return view_ != nullptr; }
     void closeView();
 
-    /// Sends the notices that are due. Called between frames.
+    /// The notice on show, if one is.
+    const DisplayObject* notice() const;
+
+    /// Sends the answers that are due and moves the notice on. Called between frames.
     void poll();
 
 private:
+    void openView(const List& list);
+    void showNotice(const std::string& text);
+    void slideNotice();
     void store();
 
     Storage& storage_;
@@ -61,7 +94,10 @@ private:
     std::vector<Entry> leaderboards_;
     std::set<std::string> unlocked_;
     std::map<std::string, int> bestScores_;
-    std::unique_ptr<ListView> view_;
+    Look look_;
+    std::unique_ptr<DisplayObject> view_;
+    std::unique_ptr<Container> notice_;
+    int noticeFrames_ = 0;
     bool signedIn_ = false;
     bool signInPending_ = false;
 };

@@ -4,23 +4,9 @@
 #include "interfaces/panels/ClockPanel.h"
 #include "interfaces/panels/StepsPanel.h"
 #include "playtest/Session.h"
+#include "support/Glyphs.h"
 
 namespace {
-
-/// Which glyphs a text shows, told by where they lie in the atlas.
-std::vector<platform::Rect> glyphsOf(platform::DisplayObject& object) {
-    if (const auto* image = dynamic_cast<platform::Image*>(&object)) return {image->texture.region};
-    std::vector<platform::Rect> glyphs;
-    for (platform::DisplayObject* child : dynamic_cast<platform::Container&>(object).children()) {
-        std::ranges::copy(glyphsOf(*child), std::back_inserter(glyphs));
-    }
-    return glyphs;
-}
-
-bool reads(GameText& text, std::string_view expected) {
-    GameText model{expected, text.type};
-    return glyphsOf(text) == glyphsOf(model);
-}
 
 TEST(ClockBadge, ShowsTwelveHourTimeAgainstTheRightEdge) {
     struct Case {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "Utils.h"
 #include "levels/LevelData.h"
 #include "levels/ScriptsManager.h"
@@ -96,6 +98,11 @@ TEST(BlockTable, ShadowsFollowWorldWeightMirrorAndNameNumber) {
     EXPECT_EQ(shadowOf({.type = {BlockKind::MudBlock, 6}, .flipped = true}), "mud_shadow_1 0,42");
     EXPECT_EQ(shadowOf({.type = {BlockKind::MudBlock, 6}, .nameNumber = 1}), "none");
     EXPECT_EQ(shadowOf({.type = {BlockKind::ChairBlock}, .nameNumber = 1}), "table_shadow_4 0,20");
+    constexpr std::array kDoorShadows{"block_shadow_1 0,18", "desk_shadow_3 0,18", "sand_shadow_4 0,18",
+                                      "block_shadow_8 0,18"};
+    for (int world = 0; world < 4; ++world) {
+        EXPECT_EQ(shadowOf({.type = {BlockKind::LockBlock}}, world), kDoorShadows[world]) << world;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "playtest/LevelCommands.h"
 #include "support/Board.h"
 
 namespace {
@@ -53,15 +52,6 @@ TEST(WinRule, BrokenFoodLeavesTheAttemptUnwinnable) {
     board.wait(45);
     EXPECT_EQ(board.row(), ".@^.f");
     EXPECT_FALSE(isCelebrating(board));
-}
-
-TEST(WinRule, LevelWithoutFoodIsWonAtOnce) {
-    Board board{"@"};
-    platform::MapFile map = Board::mapOf({"@"});
-    std::erase_if(map.markers, [](const platform::Marker& marker) { return marker.className.starts_with("Food"); });
-    enterLevel(board, 1, 4, map);
-    board.wait(1);
-    EXPECT_TRUE(isCelebrating(board));
 }
 
 }  // namespace

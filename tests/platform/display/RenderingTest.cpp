@@ -28,8 +28,7 @@ Texture picture(const Rows& rows) {
     return Texture::of(bitmap);
 }
 
-Rows screen(const Stage& stage) {
-    const Bitmap shot = takeScreenshot(stage);
+Rows lettersOf(const Bitmap& shot) {
     Rows rows(shot.height, std::string(shot.width, '?'));
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
@@ -39,6 +38,10 @@ Rows screen(const Stage& stage) {
         }
     }
     return rows;
+}
+
+Rows screen(const Stage& stage) {
+    return lettersOf(takeScreenshot(stage));
 }
 
 TEST(Rendering, PlacesAPictureByItsTransform) {
@@ -177,6 +180,24 @@ TEST(Rendering, ARenderTextureComposesStretchedPictures) {
     EXPECT_EQ(screen(stage), Rows{".rbgg"});
     canvas.clear();
     EXPECT_EQ(screen(stage), Rows{"....."});
+}
+
+TEST(Rendering, AWindowWiderThanAnUprightScreenShowsOneCentredOnDark) {
+    const struct {
+        int width, height;
+        Rect screen;
+    } windows[] = {
+        {180, 320, {0, 0, 180, 320}},      {768, 1024, {0, 0, 768, 1024}}, {1080, 1920, {0, 0, 1080, 1920}},
+        {1000, 1000, {125, 0, 750, 1000}}, {960, 540, {277, 0, 405, 540}}, {226, 300, {0, 0, 225, 300}},
+    };
+    for (const auto& [width, height, expected] : windows) EXPECT_EQ(screenIn(width, height), expected) << width;
+
+    Stage stage(3, 4);
+    stage.color = 0x0000FF;
+    auto& image = stage.emplaceChild<Image>(picture({"rg", "gr"}));
+    image.mask = Rect{0, 0, 1, 2};
+    image.setPosition(1, 1);
+    EXPECT_EQ(lettersOf(takeScreenshot(stage, 9, 4)), (Rows{"...bbb...", "...brb...", "...bgb...", "...bbb..."}));
 }
 
 TEST(Rendering, DeviceTextIsDrawnInItsColourAndWraps) {

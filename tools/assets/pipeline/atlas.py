@@ -24,12 +24,10 @@ class Atlas:
     description: str
 
     def matches(self, folder):
-        """Compares pixels rather than bytes, which depend on the PNG encoder's version."""
         image, description = self._paths(folder)
-        if not (image.exists() and description.exists() and description.read_text() == self.description):
+        if not (description.exists() and description.read_text() == self.description):
             return False
-        with Image.open(image) as stored:
-            return np.array_equal(np.asarray(stored.convert("RGBA")), self.picture.rgba)
+        return same_pixels(image, self.picture)
 
     def write(self, folder):
         image, description = self._paths(folder)
@@ -39,6 +37,14 @@ class Atlas:
 
     def _paths(self, folder):
         return folder / f"{self.name}.png", folder / f"{self.name}.xml"
+
+
+def same_pixels(path, picture):
+    """Compares pixels rather than bytes, which depend on the PNG encoder's version."""
+    if not path.exists():
+        return False
+    with Image.open(path) as stored:
+        return np.array_equal(np.asarray(stored.convert("RGBA")), picture.rgba)
 
 
 def _smallest_image(picture):

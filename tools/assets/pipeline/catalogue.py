@@ -18,6 +18,9 @@ ATLAS_FILES = {
     "group1": "Group1Sheet",
 }
 
+ICONS = "icons"  # Not an atlas: each of its pictures is a file of its own.
+ICON_NAME = "tumblewick"
+
 
 class SourceError(Exception):
     """A mistake in the picture sources."""
@@ -61,6 +64,19 @@ class AtlasWriter:
         self._frames[self._atlas, name] = Frame(self._atlas, name, group, self._source, picture.copy())
 
 
+class IconWriter(AtlasWriter):
+    """The desktop's icon, drawn small and enlarged by whole steps to each size at which it is installed."""
+
+    def __init__(self, frames, source):
+        super().__init__(frames, ICONS, source)
+
+    def add(self, picture, *sizes):
+        for size in sizes:
+            if picture.width != picture.height or size % picture.width:
+                raise SourceError(f"a {picture.width}x{picture.height} icon cannot be enlarged to {size}x{size}")
+            super().add(f"{ICON_NAME}-{size}", picture.scaled(size // picture.width))
+
+
 def source_names(folder):
     """The module name of every source under the folder, which must be on the import path."""
     return sorted(".".join(path.relative_to(folder).with_suffix("").parts) for path in folder.rglob("*.py"))
@@ -71,5 +87,6 @@ def gather(sources):
     frames = {}
     for source in sources:
         if draw := getattr(importlib.import_module(source), "draw", None):
-            draw(SimpleNamespace(**{atlas: AtlasWriter(frames, atlas, source) for atlas in ATLAS_FILES}))
+            writers = {atlas: AtlasWriter(frames, atlas, source) for atlas in ATLAS_FILES}
+            draw(SimpleNamespace(**writers, icons=IconWriter(frames, source)))
     return frames

@@ -19,6 +19,7 @@ UNEVENNESS = 0.08
 REVERB_LEVEL = 0.36
 REVERB_DELAY = 0.02
 REVERB_BANDS = ((250, 1500, 1), (1500, 4000, 0.7), (4000, 8000, 0.35))  # From, to, and share of the room's time.
+LEAD_IN_SECONDS = 0.03  # How early a loop may begin, to open on a quiet sample rather than mid-swing of a tail.
 
 
 def perform(score, instruments):
@@ -37,7 +38,17 @@ def perform(score, instruments):
     if not score.loops:
         return np.array([swell(side[:length + samples(ENDING_SECONDS)], 0.001, ENDING_SECONDS) for side in stage])
     stage[:, :samples(TAIL_SECONDS)] += stage[:, length:]
-    return stage[:, :length]
+    return _opened_quietly(stage[:, :length])
+
+
+def _opened_quietly(loop):
+    """The first play starts from silence, so the loop begins, a moment before its downbeat, on its quietest sample.
+
+    Turning it round so keeps every sample and its seam.
+    """
+    earliest = samples(LEAD_IN_SECONDS)
+    openings = np.abs(np.roll(loop, earliest, axis=1)[:, :earliest + 1]).max(axis=0)
+    return np.roll(loop, earliest - openings.argmin(), axis=1)
 
 
 def _play_part(score, player, instrument, length, hand):

@@ -71,6 +71,12 @@ void Balloon::fadeIn() {
     stateMachine.performAction(START_ACTION);
 }
 
+void Balloon::showOpen() {
+    area = {static_cast<double>(WIDTH), static_cast<double>(HEIGHT)};
+    adaptToArea();
+    stateMachine.setState(IS_STAYING_STATE);
+}
+
 void Balloon::fadeOut() {
     stateMachine.performAction(EXIT_ACTION);
 }

@@ -17,6 +17,8 @@ public:
     static constexpr State IS_OVER_STATE{"IS_OVER_STATE"};
 
     void fadeIn();
+    /// Shows the whole frame at once, with no growing.
+    void showOpen();
     void fadeOut();
     void update();
 

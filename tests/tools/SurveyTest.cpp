@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "solver/PuzzleReader.h"
+#include "solver/Survey.h"
+#include "support/Board.h"
+
+namespace {
+
+using namespace solver;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Survey surveyOf(const std::vector<std::string_view>& rows) {
+    return survey(readPuzzle({Board::mapOf(rows)}));
+}
+
+// The board starts at column 4, row 5.
+TEST(Survey, FindsTheBlocksThatChangeNothing) {
+    const Survey needed = surveyOf({"#######", "@cxF.o#", "#######"});
+    EXPECT_THAT(needed.idleBlocks, IsEmpty());  // Without the crate, the hero cannot push the spiked block.
+
+    const Survey spare = surveyOf({"@F.o...", ".......", "......c"});
+    EXPECT_THAT(spare.blocks, ElementsAre(Tile{10, 7}));
+    EXPECT_THAT(spare.idleBlocks, ElementsAre(Tile{10, 7}));
+
+    const Survey pair = surveyOf({"@F.o...", ".......", ".....H."});
+    EXPECT_THAT(pair.blocks, ElementsAre(Tile{9, 7}));  // Two halves, one block.
+}
+
+TEST(Survey, FindsTheTrapsNearTheStart) {
+    // A food that reaches the corner is lost; one that goes right wins.
+    const Survey corner = surveyOf({"#####", "#.F.o", "#.@.#", "#####"});
+    EXPECT_EQ(corner.steps, 2);
+    EXPECT_TRUE(corner.firstPushCanLose);
+    EXPECT_GT(corner.nearDead, 0);
+    EXPECT_LT(corner.nearDead, corner.nearPositions);
+
+    const Survey open = surveyOf({"@F.o"});
+    EXPECT_FALSE(open.firstPushCanLose);
+    EXPECT_EQ(open.nearDead, 0);
+}
+
+TEST(Survey, CountsTheOrdersThatWinInTheFewestSteps) {
+    EXPECT_EQ(surveyOf({"@F.o"}).shortestOrders, 1);
+    // Two foods a step from their blankets: either goes first.
+    EXPECT_EQ(surveyOf({"@Fo....", ".......", "@Fo...."}).shortestOrders, 2);
+}
+
+TEST(Survey, WeighsSceneryByWhatItChanges) {
+    const Survey walled = surveyOf({".......", "@F.#..o", "......."});
+    ASSERT_EQ(walled.scenery.size(), 1U);
+    EXPECT_THAT(walled.idleScenery, IsEmpty());  // Without the rock the food goes straight.
+
+    const Survey aside = surveyOf({"@F.o...", ".......", "......#"});
+    EXPECT_THAT(aside.idleScenery, ElementsAre(0));
+}
+
+TEST(Survey, ReadsTheBlocksThatAreIdleOnPurpose) {
+    EXPECT_THAT(declaredIdle(""), IsEmpty());
+    EXPECT_THAT(declaredIdle("9 8: the spare star is the trap; 6 9: a decoy, that looks useful"),
+                ElementsAre(Tile{9, 8}, Tile{6, 9}));
+    EXPECT_THROW(declaredIdle("9 8"), std::runtime_error);
+    EXPECT_THROW(declaredIdle("nine 8: no number"), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "solver/Report.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "solver/PuzzleReader.h"
+#include "solver/Refresh.h"
+#include "solver/Survey.h"
+
+namespace solver {
+
+namespace {
+
+constexpr int kWorlds = 4;
+constexpr int kMostRests = 40;
+constexpr int kMostRestsPerStep = 2;
+constexpr double kMostIdleScenery = 1.0 / 3;
+
+struct Measured {
+    std::string path;
+    int world = 0;
+    int number = 0;
+    Puzzle puzzle;
+    std::string solution;
+    std::vector<Tile> declared;
+    Survey survey;
+    std::string failure;
+
+    std::string name() const {
+        if (world == 0) return path.substr(path.rfind('/') + 1);  // A map that could not be read.
+        return std::to_string(world) + "-" + std::to_string(number);
+    }
+    int rests() const { return restsIn(solution); }
+    std::vector<Tile> undeclaredIdle() const {
+        std::vector<Tile> tiles;
+        for (const Tile tile : survey.idleBlocks) {
+            const Tile otherHalf = tile + puzzle.kindAt(puzzle.start.layout, tile).otherHalf;
+            if (std::ranges::find(declared, tile) == declared.end() &&
+                std::ranges::find(declared, otherHalf) == declared.end()) {
+                tiles.push_back(tile);
+            }
+        }
+        return tiles;
+    }
+    bool restsTooMany() const {
+        return survey.steps && (rests() > kMostRests || rests() > kMostRestsPerStep * *survey.steps);
+    }
+    bool sceneryTooIdle() const {
+        return static_cast<double>(survey.idleScenery.size()) > kMostIdleScenery * survey.scenery.size();
+    }
+};
+
+std::string nameOf(const Puzzle& puzzle, Tile tile) {
+    const PieceKind& kind = puzzle.kindAt(puzzle.start.layout, tile);
+    using enum PieceKind::Role;
+    std::string what = kind.role == kStar         ? "star"
+                       : kind.role == kSpiked     ? "spiked block"
+                       : kind.role == kBreakable  ? "vase"
+                       : kind.otherHalf != Tile{} ? "pair"
+                                                  : "crate";
+    if (kind.weight > 1) what = "weight " + std::to_string(kind.weight) + " " + what;
+    return what + " on (" + std::to_string(tile.column) + ", " + std::to_string(tile.row) + ")";
+}
+
+std::string listOf(const Measured& level, const std::vector<Tile>& tiles) {
+    if (tiles.empty()) return "-";
+    std::string text;
+    for (const Tile tile : tiles) text += (text.empty() ? "" : ", ") + nameOf(level.puzzle, tile);
+    return text;
+}
+
+/// Reads every map first: the game that builds a level keeps its state in globals, the searches do not.
+std::vector<Measured> readAll(const std::vector<std::string>& paths) {
+    std::vector<Measured> levels;
+    for (const std::string& path : paths) {
+        Measured& level = levels.emplace_back();
+        level.path = path;
+        try {
+            LevelMap map = loadLevel(path);
+            level.world = map.world;
+            level.number = map.number;
+            level.solution = map.map.properties["solution"];
+            level.declared = declaredIdle(map.map.properties["idle"]);
+            level.puzzle = readPuzzle(map);
+        } catch (const std::exception& error) {
+            level.failure = error.what();
+        }
+    }
+    return levels;
+}
+
+void surveyAll(std::vector<Measured>& levels, int workers, Depth depth) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < levels.size();) {
+            if (!levels[i].failure.empty()) continue;
+            levels[i].survey = survey(levels[i].puzzle, depth);
+            if (!levels[i].survey.steps) levels[i].failure = "cannot be won";
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < std::max(1, workers); ++i) threads.emplace_back(work);
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+/// Ranks from 1, ties sharing the mean of their ranks.
+std::vector<double> ranks(const std::vector<double>& values) {
+    std::vector<double> result(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        int below = 0;
+        int equal = 0;
+        for (const double other : values) {
+            below += other < values[i] ? 1 : 0;
+            equal += other == values[i] ? 1 : 0;
+        }
+        result[i] = below + (equal + 1) / 2.0;
+    }
+    return result;
+}
+
+/// Spearman's: the correlation of the ranks.
+double rankCorrelation(const std::vector<double>& first, const std::vector<double>& second) {
+    const std::vector<double> a = ranks(first);
+    const std::vector<double> b = ranks(second);
+    const double n = static_cast<double>(a.size());
+    double meanA = 0;
+    double meanB = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        meanA += a[i] / n;
+        meanB += b[i] / n;
+    }
+    double both = 0;
+    double onlyA = 0;
+    double onlyB = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        both += (a[i] - meanA) * (b[i] - meanB);
+        onlyA += (a[i] - meanA) * (a[i] - meanA);
+        onlyB += (b[i] - meanB) * (b[i] - meanB);
+    }
+    return onlyA == 0 || onlyB == 0 ? 0 : both / std::sqrt(onlyA * onlyB);
+}
+
+std::string percent(double share) {
+    return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
+}
+
+std::string ordersText(double orders) {
+    if (orders <= 0) return "?";
+    char text[32];
+    std::snprintf(text, sizeof text, orders < 1e6 ? "%.0f" : "%.1e", orders);
+    return text;
+}
+
+void printLevel(const Measured& level, bool markdown) {
+    const Survey& s = level.survey;
+    if (!level.failure.empty()) {
+        std::cout << level.name() << ": FAILED: " << level.failure << '\n';
+        return;
+    }
+    const std::string dead = percent(s.deadShare());
+    const std::string scenery = std::to_string(s.idleScenery.size()) + "/" + std::to_string(s.scenery.size());
+    if (markdown) {
+        std::cout << "| " << level.name() << " | " << *s.steps << " | " << s.effort << " | " << dead << " | "
+                  << (s.firstPushCanLose ? "yes" : "no") << " | " << ordersText(s.shortestOrders) << " | "
+                  << level.rests() << " | " << s.idleBlocks.size() << "/" << s.blocks.size() << " | " << scenery
+                  << " |\n";
+        return;
+    }
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%-5s steps %3d  effort %8zu  dead %3d/%-3d %4s  first push %-5s  orders %7s  "
+                  "rests %3d%s",
+                  level.name().c_str(), *s.steps, s.effort, s.nearDead, s.nearPositions, dead.c_str(),
+                  s.firstPushCanLose ? "loses" : "safe", ordersText(s.shortestOrders).c_str(), level.rests(),
+                  level.restsTooMany() ? " (too many)" : "");
+    std::cout << line << "\n      idle blocks: " << listOf(level, s.idleBlocks);
+    if (!level.undeclaredIdle().empty()) std::cout << " (UNDECLARED: " << listOf(level, level.undeclaredIdle()) << ")";
+    std::cout << "; idle scenery groups " << scenery << (level.sceneryTooIdle() ? " (too many)" : "");
+    if (!s.unsettled.empty()) std::cout << "; the search gave up on " << s.unsettled.size() << " pieces";
+    if (s.nearSampled) std::cout << "; the positions near the start are a sample";
+    if (s.nearUnknown > 0) std::cout << "; " << s.nearUnknown << " positions near the start too big to tell";
+    std::cout << '\n';
+}
+
+void printTargets(const std::vector<Measured>& levels) {
+    std::vector<double> allDead;
+    int canLose = 0;
+    int counted = 0;
+    std::cout << "\nworld  median steps  median dead  first push loses  rank correlation  hardest\n";
+    for (int world = 1; world <= kWorlds; ++world) {
+        std::vector<double> steps, dead, numbers, efforts;
+        int worldLose = 0;
+        const Measured* hardest = nullptr;
+        for (const Measured& level : levels) {
+            if (level.world != world || !level.failure.empty()) continue;
+            steps.push_back(*level.survey.steps);
+            dead.push_back(level.survey.deadShare());
+            allDead.push_back(level.survey.deadShare());
+            numbers.push_back(level.number);
+            efforts.push_back(static_cast<double>(level.survey.effort));
+            worldLose += level.survey.firstPushCanLose ? 1 : 0;
+            if (!hardest || level.survey.effort > hardest->survey.effort) hardest = &level;
+        }
+        if (steps.empty()) continue;
+        canLose += worldLose;
+        counted += static_cast<int>(steps.size());
+        char line[200];
+        std::snprintf(line, sizeof line, "%5d  %12.1f  %11s  %9d of %-4zu  %16.2f  %s\n", world, median(steps),
+                      percent(median(dead)).c_str(), worldLose, steps.size(), rankCorrelation(numbers, efforts),
+                      hardest->name().c_str());
+        std::cout << line;
+    }
+    int tooManyRests = 0;
+    int undeclared = 0;
+    int idleScenery = 0;
+    for (const Measured& level : levels) {
+        tooManyRests += level.restsTooMany() ? 1 : 0;
+        undeclared += level.undeclaredIdle().empty() ? 0 : 1;
+        idleScenery += level.sceneryTooIdle() ? 1 : 0;
+    }
+    std::cout << "\nA first push can lose in " << canLose << " of " << counted << " levels ("
+              << percent(counted == 0 ? 0 : static_cast<double>(canLose) / counted) << "; target 70 %)\n"
+              << "Median dead share within " << kNearSteps << " steps: " << percent(median(allDead))
+              << " (target 50 %, and 40 % in each world)\n"
+              << "Rank correlation of level and effort: target 0.85 in each world, the hardest among its last five\n"
+              << "Median steps: target 6, 10, 13 and 16 or more\n"
+              << "Levels with too many rests (over " << kMostRests << ", or over " << kMostRestsPerStep
+              << " a step): " << tooManyRests << "\n"
+              << "Levels with an undeclared idle block: " << undeclared << "\n"
+              << "Levels with over a third of their scenery groups idle: " << idleScenery << '\n';
+}
+
+bool allWell(const std::vector<Measured>& levels) {
+    return std::ranges::all_of(
+        levels, [](const Measured& level) { return level.failure.empty() && level.undeclaredIdle().empty(); });
+}
+
+}  // namespace
+
+bool report(const std::vector<std::string>& paths, int workers, bool markdown, bool withScenery) {
+    std::vector<Measured> levels = readAll(paths);
+    surveyAll(levels, workers, withScenery ? Depth::kAll : Depth::kWithoutScenery);
+    if (markdown)
+        std::cout << "| level | steps | effort | dead near the start | first push can lose | shortest orders "
+                     "| rests | idle blocks | idle scenery |\n|---|---|---|---|---|---|---|---|---|\n";
+    for (const Measured& level : levels) printLevel(level, markdown);
+    if (!markdown) printTargets(levels);
+    return allWell(levels);
+}
+
+bool checkIdleBlocks(const std::vector<std::string>& paths, int workers) {
+    std::vector<Measured> levels = readAll(paths);
+    surveyAll(levels, workers, Depth::kBlocks);
+    for (const Measured& level : levels) {
+        if (!level.failure.empty()) {
+            std::cout << level.name() << ": FAILED: " << level.failure << '\n';
+        } else if (!level.undeclaredIdle().empty()) {
+            std::cout << level.name() << ": idle " << listOf(level, level.undeclaredIdle())
+                      << ": take it away, or declare it in the map property `idle` with a reason\n";
+        }
+    }
+    return allWell(levels);
+}
+
+}  // namespace solver
