@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-// Width to height. Wider, the level's camera leaves the board to one side of the screen.
+// Width to height of the widest upright screen that a game for phones is laid out for: a tablet's, held upright.
 constexpr int kWidestPhoneAcross = 3;
 constexpr int kWidestPhoneDown = 4;
 
@@ -71,8 +71,9 @@ void Stage::drawFrame(DrawList& list) const {
 
 Rect screenIn(int windowWidth, int windowHeight) {
     const double height = windowHeight;
-    if (windowWidth * kWidestPhoneDown <= windowHeight * kWidestPhoneAcross)
+    if (windowWidth * kWidestPhoneDown <= windowHeight * kWidestPhoneAcross) {
         return {0, 0, static_cast<double>(windowWidth), height};
+    }
     const int width = windowHeight * kWidestPhoneAcross / kWidestPhoneDown;
     return {static_cast<double>((windowWidth - width) / 2), 0, static_cast<double>(width), height};
 }
