@@ -23,7 +23,8 @@ void StringsManager::Load(const std::string& path) {
     for (const pugi::xml_node& row : table.document_element().children("string")) {
         const std::string name = row.attribute("name").value();
         const std::string value = row.attribute("value").value();
-        if (!isUtf8(name) || !isUtf8(value)) throw std::runtime_error(path + ": \"" + name + "\" is not UTF-8 text");
+        if (!isUtf8(name) || !isUtf8(value))
+            throw std::runtime_error(std::string(path).append(": \"").append(name).append("\" is not UTF-8 text"));
         read[name] = value;
     }
     // Else every text of the game would read as missing, and nothing would say why.

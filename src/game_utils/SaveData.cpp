@@ -74,7 +74,7 @@ public:
             const std::string where = " of slot " + std::to_string(i + 1);
             std::vector<std::string_view> keys;
             forEachField(fresh.slot[i], [&](const char* key, const auto& field) {
-                keys.push_back(key);
+                keys.emplace_back(key);
                 if constexpr (requires { field.size(); }) {
                     const auto found = slot.find(key);
                     if (found != slot.end() && found->is_array() && found->size() > field.size()) {
@@ -95,7 +95,8 @@ private:
     void noteKeys(const json& object, const std::vector<std::string_view>& known, const std::string& where) {
         if (!object.is_object()) return;
         for (const auto& [key, value] : object.items()) {
-            if (std::ranges::find(known, key) == known.end()) note("\"" + key + "\"" + where);
+            if (std::ranges::find(known, key) == known.end())
+                note(std::string("\"").append(key).append("\"").append(where));
         }
     }
 };

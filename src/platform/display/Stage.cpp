@@ -75,7 +75,8 @@ Rect screenIn(int windowWidth, int windowHeight) {
         return {0, 0, static_cast<double>(windowWidth), height};
     }
     const int width = windowHeight * kWidestPhoneAcross / kWidestPhoneDown;
-    return {static_cast<double>((windowWidth - width) / 2), 0, static_cast<double>(width), height};
+    const int left = (windowWidth - width) / 2;  // Whole pixels, so that the screen is not drawn between them.
+    return {static_cast<double>(left), 0, static_cast<double>(width), height};
 }
 
 }  // namespace platform

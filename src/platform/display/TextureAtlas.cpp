@@ -53,7 +53,9 @@ TextureAtlas::TextureAtlas(const std::string& imagePath, const std::string& desc
     std::map<std::string, Texture> frames;
     for (const pugi::xml_node& frame : description.document_element().children("frame")) {
         const std::string name = frame.attribute("name").value();
-        frames[name] = readFrame(frame, bitmap, path_ + ": frame \"" + name + "\" of " + imagePath + ": ");
+        frames[name] = readFrame(
+            frame, bitmap,
+            std::string(path_).append(": frame \"").append(name).append("\" of ").append(imagePath).append(": "));
     }
     for (auto& [name, texture] : frames) {
         names_.push_back(name);
