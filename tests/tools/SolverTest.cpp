@@ -143,4 +143,24 @@ TEST(Solver, RefreshesAMapFileAndThenLeavesItAlone) {
     EXPECT_EQ(platform::readFile(path), refreshed);
 }
 
+TEST(Solver, CutsRestsThatTheSolutionDoesNotNeed) {
+    const platform::TemporaryFolder folder;
+    const std::string path = folder.path() + "/Map2_3.tmx";
+    std::ofstream(path) << R"(<map orientation="orthogonal" width="15" height="19" tilewidth="24" tileheight="24">
+ <properties>
+  <property name="steps" type="int" value="2"/>
+  <property name="solution" value="..u....uu.."/>
+ </properties>
+ <objectgroup name="markers">
+  <object type="LevelStartScript" x="0" y="0"/>
+  <object type="LevelEndScript" x="336" y="432"/>
+  <object type="HeroScript" x="168" y="264"/>
+  <object type="FoodBlockScript1" x="168" y="216"/>
+  <object type="LevelCompleteCollisionScript1" x="168" y="168"/>
+ </objectgroup>
+</map>)";
+    EXPECT_EQ(trimRests(path, {.seeds = 2}), std::make_pair(8, 0));
+    EXPECT_EQ(platform::MapFile::load(path).properties.at("solution"), "uuu");
+}
+
 }  // namespace
