@@ -17,6 +17,17 @@ using testing::ThrowsMessage;
 
 constexpr int kNoWin = -1;
 
+/// The markers of a map file whose hero pushes a food up onto its blanket, and its end.
+constexpr const char* kFoodBelowItsBlanket = R"(
+ <objectgroup name="markers">
+  <object type="LevelStartScript" x="0" y="0"/>
+  <object type="LevelEndScript" x="336" y="432"/>
+  <object type="HeroScript" x="168" y="264"/>
+  <object type="FoodBlockScript1" x="168" y="216"/>
+  <object type="LevelCompleteCollisionScript1" x="168" y="168"/>
+ </objectgroup>
+</map>)";
+
 /// The solver's answer, once the real game has been won in that many steps.
 int provenSteps(const std::vector<std::string_view>& rows, const BoardSetup& setup = {}) {
     const LevelMap level{Board::mapOf(rows, setup)};
@@ -114,15 +125,7 @@ TEST(Solver, PrefersMovesThatWinWhateverTheCreaturesLuck) {
 TEST(Solver, RefreshesAMapFileAndThenLeavesItAlone) {
     const platform::TemporaryFolder folder;
     const std::string path = folder.path() + "/Map2_3.tmx";
-    const std::string objects = R"(
- <objectgroup name="markers">
-  <object type="LevelStartScript" x="0" y="0"/>
-  <object type="LevelEndScript" x="336" y="432"/>
-  <object type="HeroScript" x="168" y="264"/>
-  <object type="FoodBlockScript1" x="168" y="216"/>
-  <object type="LevelCompleteCollisionScript1" x="168" y="168"/>
- </objectgroup>
-</map>)";
+    const std::string objects = kFoodBelowItsBlanket;
     std::ofstream(path) << R"(<map orientation="orthogonal" width="15" height="19" tilewidth="24" tileheight="24">)"
                         << objects;
 
@@ -141,6 +144,18 @@ TEST(Solver, RefreshesAMapFileAndThenLeavesItAlone) {
     std::ofstream(path) << withProperty(withProperty(refreshed, "steps", "int", "7"), "solution", "", "d");
     EXPECT_FALSE(refreshMap(path, Mode::kRefresh).upToDate);
     EXPECT_EQ(platform::readFile(path), refreshed);
+}
+
+TEST(Solver, CutsRestsThatTheSolutionDoesNotNeed) {
+    const platform::TemporaryFolder folder;
+    const std::string path = folder.path() + "/Map2_3.tmx";
+    std::ofstream(path) << R"(<map orientation="orthogonal" width="15" height="19" tilewidth="24" tileheight="24">
+ <properties>
+  <property name="steps" type="int" value="2"/>
+  <property name="solution" value="..u....uu.."/>
+ </properties>)" << kFoodBelowItsBlanket;
+    EXPECT_EQ(trimRests(path, {.seeds = 2}), std::make_pair(8, 0));
+    EXPECT_EQ(platform::MapFile::load(path).properties.at("solution"), "uuu");
 }
 
 }  // namespace

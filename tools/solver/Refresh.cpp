@@ -1,5 +1,6 @@
 #include "solver/Refresh.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,41 @@ Verdict refreshMap(const std::string& path, Mode mode, const Trials& trials) {
     }
     if (!verdict.upToDate) writeVerdict(path, verdict);
     return verdict;
+}
+
+/// Each run of rests in turn is cut to the fewest that still win as often, by halving: waiting longer seldom loses what
+/// a shorter wait won.
+std::pair<int, int> trimRests(const std::string& path, const Trials& trials) {
+    const LevelMap level = loadLevel(path);
+    std::string moves = level.map.properties.at("solution");
+    const int steps = std::stoi(level.map.properties.at("steps"));
+    const int before = static_cast<int>(std::ranges::count(moves, '.'));
+    const int needed = tryLuck(level, moves, trials).wins(steps);
+    for (std::size_t start = moves.find('.'); start != std::string::npos; start = moves.find('.', start)) {
+        const std::size_t length = moves.find_first_not_of('.', start) == std::string::npos
+                                       ? moves.size() - start
+                                       : moves.find_first_not_of('.', start) - start;
+        std::size_t least = 0;
+        std::size_t most = length;  // Known to win as often.
+        while (least < most) {
+            const std::size_t middle = (least + most) / 2;
+            std::string shorter = moves;
+            shorter.erase(start, length - middle);
+            if (tryLuck(level, shorter, trials).wins(steps) >= needed) {
+                most = middle;
+            } else {
+                least = middle + 1;
+            }
+        }
+        moves.erase(start, length - most);
+        start += most;
+    }
+    const int after = static_cast<int>(std::ranges::count(moves, '.'));
+    if (after < before) {
+        Verdict verdict{steps, moves};
+        writeVerdict(path, verdict);
+    }
+    return {before, after};
 }
 
 // This edits the text, not a parsed document, so that the file stays just as the editor laid it out.

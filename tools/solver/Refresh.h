@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "solver/Rehearsal.h"
 
@@ -17,6 +18,10 @@ struct Verdict {
 
 /// Reads a map, and takes the level it is played as from a name such as Map2_7.tmx.
 LevelMap loadLevel(const std::string& path);
+
+/// Shortens the stored solution's rests wherever it still wins under as many seeds, and writes it into the map.
+/// Answers the rests before and after. Throws `std::runtime_error` when the map cannot be read.
+std::pair<int, int> trimRests(const std::string& path, const Trials& trials);
 
 /// Checking and counting write nothing. A map is up to date when its solution wins in the fewest steps under the
 /// default seed; counting also plays the solution under the other seeds.

@@ -54,6 +54,7 @@ int main(int argc, char** argv) try {
     bool markdown = false;
     bool idle = false;
     bool noScenery = false;
+    bool trim = false;
     solver::Trials trials;
     CLI::App app(kDescription);
     app.add_option("maps", paths, "TMX files; without any, every level of the game");
@@ -68,6 +69,9 @@ int main(int argc, char** argv) try {
         ->needs("--report");
     app.add_flag("--idle", idle, "Write nothing, and fail on a map with an idle block that it does not declare")
         ->excludes("--report");
+    app.add_flag("--trim-rests", trim,
+                 "Cut each map's stored rests to the fewest that still win under as many of the seeds, and write them")
+        ->excludes("--report", "--idle", "--check", "--count-seeds");
     app.add_option("--seeds", trials.seeds, "Try moves in games under the seeds 1 to N")
         ->default_val(trials.seeds)
         ->check(CLI::Range(1, 1000));
@@ -79,6 +83,14 @@ int main(int argc, char** argv) try {
     if (paths.empty()) paths = allLevelMaps();
     if (measure) return solver::report(paths, trials.workers, markdown, !noScenery) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (idle) return solver::checkIdleBlocks(paths, trials.workers) ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    if (trim) {
+        for (const std::string& path : paths) {
+            const auto [before, after] = solver::trimRests(path, trials);
+            std::cout << path.substr(path.rfind('/') + 1) << ": " << before << " rests, now " << after << '\n';
+        }
+        return EXIT_SUCCESS;
+    }
 
     const solver::Mode mode = checkOnly    ? solver::Mode::kCheck
                               : countSeeds ? solver::Mode::kCountSeeds
