@@ -1,10 +1,12 @@
 #include "platform/display/Renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/Sdl.h"
 #include "platform/display/DrawList.h"
+#include "platform/display/KeptCopies.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -108,20 +110,59 @@ struct Renderer::Impl {
 
     /// Draws the list's vertices from `begin` up to `end`.
     void submit(int begin, int end) {
-        static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
         SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_BLEND);
+        float scaleX = 1;
+        float scaleY = 1;
+        SDL_RenderGetScale(&target, &scaleX, &scaleY);
+        const bool withCopies = copies && scaleX == 1 && scaleY == 1;
         for (const DrawList::Batch& batch : list.batches()) {
             const int from = std::max(begin, batch.firstVertex);
             const int to = std::min(end, batch.firstVertex + batch.vertexCount);
             const SDL_Rect clip = toPixels(batch.clip);
             if (from >= to || SDL_RectEmpty(&clip)) continue;
             SDL_RenderSetClipRect(&target, &clip);
-            const DrawList::Vertex& first = list.vertices()[from];
-            constexpr int kStride = sizeof first;
-            SDL_RenderGeometryRaw(&target, textureFor(batch), &first.x, kStride,
-                                  reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
-                                  to - from, nullptr, 0, 0);
+            if (withCopies && batch.bitmap && !batch.glow) {
+                drawWithCopies(batch, from, to);
+            } else {
+                drawTriangles(batch, from, to);
+            }
         }
+    }
+
+    void drawTriangles(const DrawList::Batch& batch, int from, int to) {
+        static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+        if (from >= to) return;
+        const DrawList::Vertex& first = list.vertices()[from];
+        constexpr int kStride = sizeof first;
+        SDL_RenderGeometryRaw(&target, textureFor(batch), &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride, to - from,
+                              nullptr, 0, 0);
+    }
+
+    /// Draws the batch's rectangles that have a kept copy from it, one to one, and the rest as triangles, in order.
+    void drawWithCopies(const DrawList::Batch& batch, int from, int to) {
+        const SDL_Rect area = targetArea();
+        int pending = from;
+        for (int quad = from; quad + 6 <= to; quad += 6) {
+            const auto rectangle =
+                copiedRectangleOf(list.vertices().subspan(quad).first<6>(), batch.bitmap->width, batch.bitmap->height);
+            SDL_Texture* copy = rectangle ? copies->find(batch.bitmap, *rectangle, area) : nullptr;
+            if (!copy) continue;
+            drawTriangles(batch, pending, quad);
+            SDL_RenderCopy(&target, copy, nullptr, &rectangle->destination);
+            pending = quad + 6;
+        }
+        drawTriangles(batch, pending, to);
+    }
+
+    /// The target's whole surface, in the pixels of the viewport.
+    SDL_Rect targetArea() const {
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&target, &viewport);
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(&target, &width, &height);
+        return {-viewport.x, -viewport.y, width, height};
     }
 
     /// Draws the list's picture, starting from the deepest prefix picture that it still begins with, and keeping
@@ -152,6 +193,7 @@ struct Renderer::Impl {
         }
         clear(origin, width, height);
         submit(kept(), all);
+        if (copies) copies->dropUnused();
     }
 
     int kept() const { return prefixes.empty() ? 0 : prefixes.back().end; }
@@ -159,9 +201,8 @@ struct Renderer::Impl {
     /// Adds a picture of the list's vertices up to `end`, drawn on top of the deepest one kept.
     void keepPrefix(int end) {
         if (spares.empty()) {
-            SDL_Window* window = SDL_RenderGetWindow(&target);
             // In the target's own format, so that it blends exactly as the target would.
-            const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGB888};
+            const Uint32 format = pictureFormatOf(target);
             spares.emplace_back(
                 sdl::checked(SDL_CreateTexture(&target, format, SDL_TEXTUREACCESS_TARGET, prefixWidth, prefixHeight),
                              "cannot make a texture"));
@@ -238,6 +279,8 @@ struct Renderer::Impl {
     SDL_Renderer& target;
     DrawList list;
     std::vector<Upload> uploads;
+    /// Only the software renderer redoes such work in every frame.
+    std::optional<KeptCopies> copies;
     /// The list last drawn. It holds its bitmaps, so that no new one can take the place of one of them unseen.
     DrawList shown;
     std::vector<unsigned> shownRevisions;
@@ -260,6 +303,7 @@ Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{tar
         list->widenTurnedPictures = software;
         list->plainGradients = software;
     }
+    if (software) impl_->copies.emplace(target);
 }
 
 Renderer::~Renderer() = default;
@@ -280,6 +324,7 @@ void Renderer::forgetPicture() {
 
 void Renderer::forgetTextures() {
     impl_->uploads.clear();
+    if (impl_->copies) impl_->copies->clear();
     impl_->prefixes.clear();
     impl_->spares.clear();
 }

@@ -159,6 +159,24 @@ TEST(Rendering, AGroundManyScreensWideIsCutToTheScreenInWholeTexels) {
     }
 }
 
+TEST(Rendering, AStretchedPictureRunningPastTheEdgeFollowsItsPixelsAndItsAlpha) {
+    Stage stage(5, 2);
+    stage.color = 0x0000FF;
+    RenderTexture canvas(3, 1);
+    canvas.draw(picture({"rg."}), 0, 0);
+    auto& image = stage.emplaceChild<Image>(canvas.texture());
+    image.setScale(2);
+    image.setPosition(-1, 0);
+    Offscreen window(5, 2);
+    EXPECT_EQ(lettersOf(window.draw(stage)), (Rows{"rggbb", "rggbb"}));
+    canvas.draw(picture({"wrg"}), 0, 0);  // Opaque now, so it can be copied without blending.
+    EXPECT_EQ(lettersOf(window.draw(stage)), (Rows{"wrrgg", "wrrgg"}));
+    image.setAlpha(0.5);
+    EXPECT_EQ(lettersOf(window.draw(stage)), (Rows{"?????", "?????"}));
+    image.setAlpha(1);
+    EXPECT_EQ(lettersOf(window.draw(stage)), (Rows{"wrrgg", "wrrgg"}));
+}
+
 TEST(Rendering, AGradientStretchedOverAScreenOfALargeSheetStillShows) {
     Bitmap sheet(1024, 1024);
     sheet.at(1023, 1023) = Pixel::of(kWhite);
