@@ -2,23 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
 
 constexpr Pixel kPlainColor{255, 255, 255, 255};
+// A copy not drawn in this many pictures is let go. Sprites come back to their frames within a second or so.
+constexpr int kMostUnusedPictures = 120;
 
 bool isWhole(float value) {
     return std::floor(value) == value;
 }
 
-bool isOpaque(const Bitmap& bitmap, const SDL_Rect& area) {
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            if (bitmap.at(x, y).a != 255) return false;
-        }
-    }
-    return true;
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// A row of a surface in the renderer's texture format.
+Pixel* texelRow(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Pixel*>(static_cast<Uint8*>(surface.pixels) +
+                                    static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+
+/// A row of a surface in the canvas's format.
+Uint32* screenRow(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * surface.pitch);
 }
 
 /// The texels of the area, in the format of the renderer's textures.
@@ -26,17 +37,39 @@ sdl::Surface cutOut(const Bitmap& bitmap, const SDL_Rect& area) {
     sdl::Surface part(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32),
                                    "cannot make a surface"));
     for (int y = 0; y < area.h; ++y) {
-        auto* row =
-            reinterpret_cast<Pixel*>(static_cast<Uint8*>(part->pixels) + static_cast<std::ptrdiff_t>(y) * part->pitch);
+        Pixel* row = texelRow(*part, y);
         for (int x = 0; x < area.w; ++x) row[x] = bitmap.at(area.x + x, area.y + y);
     }
     return part;
 }
 
+/// Scaled as the renderer scales a copy into its buffer: nearest texels, without blending.
+sdl::Surface stretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) {
+    const sdl::Surface part = cutOut(bitmap, source);
+    sdl::Surface stretched(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                                        "cannot make a surface"));
+    SDL_SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(part.get(), nullptr, stretched.get(), nullptr);
+    return stretched;
+}
+
+constexpr Uint32 onScreen(const Pixel& pixel) {
+    return Uint32{pixel.r} << 16 | Uint32{pixel.g} << 8 | pixel.b;
+}
+
+// The renderer's two blends, channel by channel. A straight copy with no colour takes the first; a scaled one, or
+// one with a colour, multiplies the colour and the alpha in first and takes the second.
+constexpr int blendStraight(int source, int below, int alpha) {
+    return below + (((source - below) * alpha) >> 8);
+}
+
+constexpr int blendPremultiplied(int source, int below, int alpha) {
+    return source * alpha / 255 + (255 - alpha) * below / 255;
+}
+
 }  // namespace
 
-std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Vertex, 6> corners, int bitmapWidth,
-                                                 int bitmapHeight) {
+std::optional<SDL_Rect> filledRectangleOf(std::span<const DrawList::Vertex, 6> corners) {
     const auto& [topLeft, topRight, bottomRight, again, bottomRightAgain, bottomLeft] =
         std::tie(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5]);
     const bool pair = again == topLeft && bottomRightAgain == bottomRight;
@@ -44,10 +77,20 @@ std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Verte
         topRight.color == topLeft.color && bottomRight.color == topLeft.color && bottomLeft.color == topLeft.color;
     const bool upright = topRight.y == topLeft.y && bottomRight.x == topRight.x && bottomLeft.x == topLeft.x &&
                          bottomLeft.y == bottomRight.y && topLeft.x < bottomRight.x && topLeft.y < bottomRight.y;
+    const bool onPixels = isWhole(topLeft.x) && isWhole(topLeft.y) && isWhole(bottomRight.x) && isWhole(bottomRight.y);
+    if (!pair || !oneColor || !upright || !onPixels) return std::nullopt;
+    return SDL_Rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                    static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
+}
+
+std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Vertex, 6> corners, int bitmapWidth,
+                                                 int bitmapHeight) {
+    const auto destination = filledRectangleOf(corners);
+    const auto& [topLeft, topRight, bottomRight, again, bottomRightAgain, bottomLeft] =
+        std::tie(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5]);
     const bool mapped = topRight.u == bottomRight.u && bottomLeft.u == topLeft.u && topRight.v == topLeft.v &&
                         bottomLeft.v == bottomRight.v && topLeft.u < bottomRight.u && topLeft.v < bottomRight.v;
-    const bool onPixels = isWhole(topLeft.x) && isWhole(topLeft.y) && isWhole(bottomRight.x) && isWhole(bottomRight.y);
-    if (!pair || !oneColor || !upright || !mapped || !onPixels) return std::nullopt;
+    if (!destination || !mapped) return std::nullopt;
 
     // Cut to whole texels as the renderer cuts them, in single precision.
     const auto width = static_cast<float>(bitmapWidth);
@@ -58,10 +101,28 @@ std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Verte
     if (source.w <= 0 || source.h <= 0 || source.x + source.w > bitmapWidth || source.y + source.h > bitmapHeight) {
         return std::nullopt;
     }
-    const SDL_Rect destination{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
-                               static_cast<int>(bottomRight.x - topLeft.x),
-                               static_cast<int>(bottomRight.y - topLeft.y)};
-    return CopiedRectangle{source, destination, topLeft.color};
+    return CopiedRectangle{source, *destination, topLeft.color};
+}
+
+bool fillRectangle(SDL_Surface& canvas, const SDL_Rect& destination, const Pixel& color, const SDL_Rect& viewport,
+                   const SDL_Rect& clip) {
+    if (canvas.format->format != SDL_PIXELFORMAT_RGB888) return false;
+    const SDL_Rect to{destination.x + viewport.x, destination.y + viewport.y, destination.w, destination.h};
+    SDL_Rect area{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&area, &viewport, &area) || !SDL_IntersectRect(&to, &area, &visible)) return true;
+    SDL_LockSurface(&canvas);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        Uint32* row = screenRow(canvas, y);
+        for (int x = visible.x; x < visible.x + visible.w; ++x) {
+            const Uint32 below = row[x];
+            row[x] = onScreen({static_cast<Uint8>(blendPremultiplied(color.r, (below >> 16) & 0xFF, color.a)),
+                               static_cast<Uint8>(blendPremultiplied(color.g, (below >> 8) & 0xFF, color.a)),
+                               static_cast<Uint8>(blendPremultiplied(color.b, below & 0xFF, color.a)), 255});
+        }
+    }
+    SDL_UnlockSurface(&canvas);
+    return true;
 }
 
 Uint32 pictureFormatOf(SDL_Renderer& target) {
@@ -69,69 +130,186 @@ Uint32 pictureFormatOf(SDL_Renderer& target) {
     return window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGB888};
 }
 
-SDL_Texture* KeptCopies::find(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
-                              const SDL_Rect& targetArea) {
+std::optional<KeptCopies::Placement> KeptCopies::placementOf(const Bitmap& bitmap, const CopiedRectangle& rectangle,
+                                                             const SDL_Surface& canvas, const SDL_Rect& viewport,
+                                                             const SDL_Rect& clip) {
+    if (canvas.format->format != SDL_PIXELFORMAT_RGB888) return std::nullopt;
+    const SDL_Rect& source = rectangle.source;
+    Placement placement{{rectangle.destination.x + viewport.x, rectangle.destination.y + viewport.y,
+                         rectangle.destination.w, rectangle.destination.h},
+                        {clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h},
+                        false,
+                        false};
+    placement.scaled = source.w != placement.to.w || source.h != placement.to.h;
+    placement.pastEdge = !contains({0, 0, canvas.w, canvas.h}, placement.to);
+    SDL_IntersectRect(&placement.area, &viewport, &placement.area);
+    // The renderer scales a copy within the edge straight onto the target, and cuts one that the clip cuts by its own
+    // rounding. A smooth bitmap it stretches by its own rules.
+    if (placement.scaled && (bitmap.smooth || (!placement.pastEdge && !contains(placement.area, placement.to)))) {
+        return std::nullopt;
+    }
+    return placement;
+}
+
+void KeptCopies::compose(const Copy& copy, const CopiedRectangle& rectangle, const Placement& placement,
+                         SDL_Surface& canvas) {
+    const SDL_Rect& to = placement.to;
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&to, &placement.area, &visible)) return;
+    const bool premultiplied = (placement.scaled && !placement.pastEdge) || rectangle.color != kPlainColor;
+    SDL_LockSurface(&canvas);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        blendRow(copy, y - to.y, visible.x - to.x, visible.x + visible.w - to.x, screenRow(canvas, y) + to.x,
+                 rectangle.color, premultiplied);
+    }
+    SDL_UnlockSurface(&canvas);
+}
+
+/// Blends the texels from `from` up to `to` of one row of the copy onto `out`, which is where its first texel goes.
+void KeptCopies::blendRow(const Copy& copy, int row, int from, int to, Uint32* out, const Pixel& color,
+                          bool premultiplied) {
+    const Pixel* texels = texelRow(*copy.stretched, row);
+    const Uint32* screenTexels = copy.screenPixels.data() + static_cast<std::ptrdiff_t>(row) * copy.stretched->w;
+    const bool plain = color == kPlainColor;
+    const auto first = copy.runs.begin() + static_cast<std::ptrdiff_t>(copy.rowStarts[row]);
+    const auto last = copy.runs.begin() + static_cast<std::ptrdiff_t>(copy.rowStarts[row + 1]);
+    for (auto run = first; run != last; ++run) {
+        const int begin = std::max(run->begin, from);
+        const int end = std::min(run->end, to);
+        if (begin >= end) continue;
+        // Both blends give an opaque texel in its plain colour exactly.
+        if (run->opaque && plain) {
+            std::memcpy(out + begin, screenTexels + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
+            continue;
+        }
+        for (int x = begin; x < end; ++x) {
+            const Pixel& texel = texels[x];
+            const Uint32 below = out[x];
+            const int r = (below >> 16) & 0xFF;
+            const int g = (below >> 8) & 0xFF;
+            const int b = below & 0xFF;
+            Pixel blended{};
+            if (premultiplied) {
+                const int alpha = texel.a * color.a / 255;
+                blended = {static_cast<Uint8>(blendPremultiplied(texel.r * color.r / 255, r, alpha)),
+                           static_cast<Uint8>(blendPremultiplied(texel.g * color.g / 255, g, alpha)),
+                           static_cast<Uint8>(blendPremultiplied(texel.b * color.b / 255, b, alpha)), 255};
+            } else {
+                blended = {static_cast<Uint8>(blendStraight(texel.r, r, texel.a)),
+                           static_cast<Uint8>(blendStraight(texel.g, g, texel.a)),
+                           static_cast<Uint8>(blendStraight(texel.b, b, texel.a)), 255};
+            }
+            out[x] = onScreen(texel.a == 255 && !premultiplied ? texel : blended);
+        }
+    }
+}
+
+SDL_Texture* KeptCopies::textureFor(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
+                                    const SDL_Rect& targetArea) {
     const SDL_Rect& to = rectangle.destination;
     const bool plainColor = rectangle.color == kPlainColor;
     const bool scaled = rectangle.source.w != to.w || rectangle.source.h != to.h;
-    const bool pastEdge = to.x < targetArea.x || to.y < targetArea.y || to.x + to.w > targetArea.x + targetArea.w ||
-                          to.y + to.h > targetArea.y + targetArea.h;
     // Within the edge, the renderer scales a translucent copy straight onto the target, with a blend of its own.
-    const bool stretchPays = scaled && pastEdge;
-    // The renderer stretches a smooth bitmap by its own rules.
+    const bool stretchPays = scaled && !contains(targetArea, to);
     if ((!plainColor && !stretchPays) || (scaled && bitmap->smooth)) return nullptr;
-    Copy& copy = copyFor(bitmap, rectangle, plainColor);
-    if (!copy.plain && !stretchPays) return nullptr;
-    if (!copy.texture) makeTexture(copy, *bitmap);
-    if (!copy.plain) {
+    const Copy* copy = find(bitmap, rectangle);
+    if (!copy) return nullptr;
+    const bool plain = plainColor && copy->opaque;
+    if (!plain && !stretchPays) return nullptr;
+    SDL_Texture* texture = makeTexture(*copy, plain);
+    if (!plain) {
         const Pixel& color = rectangle.color;
-        SDL_SetTextureColorMod(copy.texture.get(), color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(copy.texture.get(), color.a);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
     }
-    return copy.texture.get();
+    return texture;
 }
 
-KeptCopies::Copy& KeptCopies::copyFor(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
-                                      bool plainColor) {
+KeptCopies::Key KeptCopies::keyOf(const Bitmap& bitmap, const CopiedRectangle& rectangle) {
     const SDL_Rect& source = rectangle.source;
-    const auto found = std::ranges::find_if(kept_, [&](const Copy& copy) {
-        return copy.source.x == source.x && copy.source.y == source.y && copy.source.w == source.w &&
-               copy.source.h == source.h && copy.width == rectangle.destination.w &&
-               copy.height == rectangle.destination.h && copy.plainColor == plainColor &&
-               copy.revision == bitmap->revision && copy.bitmap.lock() == bitmap;
-    });
-    if (found != kept_.end()) {
-        found->used = true;
-        return *found;
-    }
-    const bool opaque = plainColor && isOpaque(*bitmap, source);
-    kept_.push_back(
-        {bitmap, bitmap->revision, source, rectangle.destination.w, rectangle.destination.h, plainColor, opaque});
-    return kept_.back();
+    return {&bitmap,
+            bitmap.revision,
+            source.x,
+            source.y,
+            source.w,
+            source.h,
+            rectangle.destination.w,
+            rectangle.destination.h};
 }
 
-void KeptCopies::makeTexture(Copy& copy, const Bitmap& bitmap) const {
-    const sdl::Surface part = cutOut(bitmap, copy.source);
-    sdl::Surface stretched(
-        sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, copy.width, copy.height, 32, SDL_PIXELFORMAT_RGBA32),
-                     "cannot make a surface"));
-    // Scaled as the renderer scales a copy into its buffer: nearest texels, without blending.
-    SDL_SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(part.get(), nullptr, stretched.get(), nullptr);
-    if (copy.plain) {
-        stretched.reset(sdl::checked(SDL_ConvertSurfaceFormat(stretched.get(), pictureFormatOf(target_), 0),
-                                     "cannot convert a picture"));
+const KeptCopies::Copy* KeptCopies::find(const std::shared_ptr<const Bitmap>& bitmap,
+                                         const CopiedRectangle& rectangle) {
+    const Key key = keyOf(*bitmap, rectangle);
+    auto found = kept_.find(key);
+    // A bitmap let go of may leave its address to a new one.
+    if (found != kept_.end() && found->second.bitmap.lock() != bitmap) {
+        kept_.erase(found);
+        found = kept_.end();
     }
-    copy.texture.reset(sdl::checked(
-        SDL_CreateTexture(&target_, stretched->format->format, SDL_TEXTUREACCESS_STATIC, copy.width, copy.height),
+    if (found != kept_.end()) {
+        found->second.unusedPictures = 0;
+        return &found->second;
+    }
+    if (!seenBefore_.contains(key)) {
+        seenNow_.insert(key);
+        return nullptr;
+    }
+    return &kept_.emplace(key, make(bitmap, key)).first->second;
+}
+
+KeptCopies::Copy KeptCopies::make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key) {
+    Copy copy;
+    copy.bitmap = bitmap;
+    copy.stretched = stretch(*bitmap, {key.x, key.y, key.width, key.height}, key.stretchedWidth, key.stretchedHeight);
+    copy.screenPixels.reserve(static_cast<std::size_t>(key.stretchedWidth) * key.stretchedHeight);
+    copy.opaque = true;
+    for (int y = 0; y < key.stretchedHeight; ++y) {
+        copy.rowStarts.push_back(copy.runs.size());
+        const Pixel* texels = texelRow(*copy.stretched, y);
+        for (int x = 0; x < key.stretchedWidth; ++x) {
+            const Pixel& texel = texels[x];
+            copy.screenPixels.push_back(onScreen(texel));
+            copy.opaque = copy.opaque && texel.a == 255;
+            if (texel.a == 0) continue;
+            const bool opaque = texel.a == 255;
+            const bool continues = copy.runs.size() > copy.rowStarts.back() && copy.runs.back().end == x &&
+                                   copy.runs.back().opaque == opaque;
+            if (continues) {
+                ++copy.runs.back().end;
+            } else {
+                copy.runs.push_back({x, x + 1, opaque});
+            }
+        }
+    }
+    copy.rowStarts.push_back(copy.runs.size());
+    return copy;
+}
+
+SDL_Texture* KeptCopies::makeTexture(const Copy& copy, bool plain) const {
+    auto& texture = plain ? copy.plainTexture : copy.blendedTexture;
+    if (texture) return texture.get();
+    sdl::Surface converted;
+    const SDL_Surface* pixels = copy.stretched.get();
+    if (plain) {
+        converted.reset(sdl::checked(SDL_ConvertSurfaceFormat(copy.stretched.get(), pictureFormatOf(target_), 0),
+                                     "cannot convert a picture"));
+        pixels = converted.get();
+    }
+    texture.reset(sdl::checked(
+        SDL_CreateTexture(&target_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h),
         "cannot make a texture"));
-    SDL_UpdateTexture(copy.texture.get(), nullptr, stretched->pixels, stretched->pitch);
-    SDL_SetTextureBlendMode(copy.texture.get(), copy.plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    SDL_SetTextureBlendMode(texture.get(), plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture.get();
 }
 
 void KeptCopies::dropUnused() {
-    std::erase_if(kept_, [](const Copy& copy) { return !copy.used || copy.bitmap.expired(); });
-    for (Copy& copy : kept_) copy.used = false;
+    std::erase_if(kept_, [](const auto& entry) {
+        return entry.second.unusedPictures > kMostUnusedPictures || entry.second.bitmap.expired();
+    });
+    for (auto& [key, copy] : kept_) ++copy.unusedPictures;
+    seenBefore_ = std::move(seenNow_);
+    seenNow_.clear();
 }
 
 }  // namespace platform

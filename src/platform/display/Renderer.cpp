@@ -122,7 +122,9 @@ struct Renderer::Impl {
             if (from >= to || SDL_RectEmpty(&clip)) continue;
             SDL_RenderSetClipRect(&target, &clip);
             if (withCopies && batch.bitmap && !batch.glow) {
-                drawWithCopies(batch, from, to);
+                drawWithCopies(batch, from, to, clip);
+            } else if (withCopies && !batch.bitmap) {
+                drawWithFills(batch, from, to, clip);
             } else {
                 drawTriangles(batch, from, to);
             }
@@ -139,20 +141,66 @@ struct Renderer::Impl {
                               nullptr, 0, 0);
     }
 
-    /// Draws the batch's rectangles that have a kept copy from it, one to one, and the rest as triangles, in order.
-    void drawWithCopies(const DrawList::Batch& batch, int from, int to) {
+    /// Draws the batch's rectangles that have a kept copy from it, and the rest as triangles, in order.
+    void drawWithCopies(const DrawList::Batch& batch, int from, int to, const SDL_Rect& clip) {
+        SDL_Surface* pixels = SDL_GetRenderTarget(&target) ? nullptr : canvasPixels();
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&target, &viewport);
         const SDL_Rect area = targetArea();
         int pending = from;
         for (int quad = from; quad + 6 <= to; quad += 6) {
             const auto rectangle =
                 copiedRectangleOf(list.vertices().subspan(quad).first<6>(), batch.bitmap->width, batch.bitmap->height);
-            SDL_Texture* copy = rectangle ? copies->find(batch.bitmap, *rectangle, area) : nullptr;
-            if (!copy) continue;
-            drawTriangles(batch, pending, quad);
-            SDL_RenderCopy(&target, copy, nullptr, &rectangle->destination);
+            if (!rectangle) continue;
+            if (pixels) {
+                const auto placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, *pixels, viewport, clip);
+                const KeptCopies::Copy* copy = placement ? copies->find(batch.bitmap, *rectangle) : nullptr;
+                if (!copy) continue;
+                drawTriangles(batch, pending, quad);
+                // What the renderer has queued goes first.
+                SDL_RenderFlush(&target);
+                KeptCopies::compose(*copy, *rectangle, *placement, *pixels);
+            } else {
+                SDL_Texture* copy = copies->textureFor(batch.bitmap, *rectangle, area);
+                if (!copy) continue;
+                drawTriangles(batch, pending, quad);
+                SDL_RenderCopy(&target, copy, nullptr, &rectangle->destination);
+            }
             pending = quad + 6;
         }
         drawTriangles(batch, pending, to);
+    }
+
+    /// Fills the batch's rectangles in plain colour itself, and leaves the rest of its triangles to the renderer.
+    void drawWithFills(const DrawList::Batch& batch, int from, int to, const SDL_Rect& clip) {
+        SDL_Surface* pixels = SDL_GetRenderTarget(&target) ? nullptr : canvasPixels();
+        if (!pixels) return drawTriangles(batch, from, to);
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&target, &viewport);
+        int pending = from;
+        // Shapes add single triangles, so a rectangle may start at any third vertex.
+        for (int corner = from; corner + 6 <= to;) {
+            const auto rectangle = filledRectangleOf(list.vertices().subspan(corner).first<6>());
+            if (!rectangle) {
+                corner += 3;
+                continue;
+            }
+            drawTriangles(batch, pending, corner);
+            SDL_RenderFlush(&target);
+            if (!fillRectangle(*pixels, *rectangle, list.vertices()[corner].color, viewport, clip)) {
+                return drawTriangles(batch, corner, to);
+            }
+            corner += 6;
+            pending = corner;
+        }
+        drawTriangles(batch, pending, to);
+    }
+
+    /// The pixels that the renderer draws into when it draws on no texture.
+    SDL_Surface* canvasPixels() const {
+        if (canvas) return canvas;
+        SDL_Window* window = SDL_RenderGetWindow(&target);
+        return window ? SDL_GetWindowSurface(window) : nullptr;
     }
 
     /// The target's whole surface, in the pixels of the viewport.
@@ -281,6 +329,7 @@ struct Renderer::Impl {
     std::vector<Upload> uploads;
     /// Only the software renderer redoes such work in every frame.
     std::optional<KeptCopies> copies;
+    SDL_Surface* canvas = nullptr;  ///< What a software renderer without a window draws into.
     /// The list last drawn. It holds its bitmaps, so that no new one can take the place of one of them unseen.
     DrawList shown;
     std::vector<unsigned> shownRevisions;
@@ -294,7 +343,7 @@ struct Renderer::Impl {
     int lastStable = 0;  ///< The vertices that the last picture drawn kept of the one before.
 };
 
-Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{target})) {
+Renderer::Renderer(SDL_Renderer& target, SDL_Surface* canvas) : impl_(std::make_unique<Impl>(Impl{target})) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&target, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -304,6 +353,7 @@ Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{tar
         list->plainGradients = software;
     }
     if (software) impl_->copies.emplace(target);
+    impl_->canvas = canvas;
 }
 
 Renderer::~Renderer() = default;
@@ -330,12 +380,12 @@ void Renderer::forgetTextures() {
 }
 
 struct Offscreen::Impl {
-    Impl(int width, int height, Point at)
+    Impl(int width, int height, Point at, Blending blending)
         // A surface without an alpha channel, like a screen.
         : surface(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
                                "cannot draw")),
           target(sdl::checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
-          renderer(*target),
+          renderer(*target, blending == Blending::InMemory ? surface.get() : nullptr),
           origin(at) {}
 
     sdl::Surface surface;
@@ -344,7 +394,8 @@ struct Offscreen::Impl {
     Point origin;
 };
 
-Offscreen::Offscreen(int width, int height, Point origin) : impl_(std::make_unique<Impl>(width, height, origin)) {}
+Offscreen::Offscreen(int width, int height, Point origin, Blending blending)
+    : impl_(std::make_unique<Impl>(width, height, origin, blending)) {}
 
 Offscreen::~Offscreen() = default;
 
@@ -352,6 +403,11 @@ Bitmap Offscreen::draw(const Stage& stage) {
     impl_->renderer.draw(stage, impl_->origin);
     SDL_RenderFlush(impl_->target.get());
     return sdl::copyOf(*impl_->surface);
+}
+
+Bitmap Offscreen::redraw(const Stage& stage) {
+    impl_->renderer.forgetPicture();
+    return draw(stage);
 }
 
 Bitmap takeScreenshot(const Stage& stage) {
