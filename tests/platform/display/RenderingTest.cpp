@@ -225,13 +225,17 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
         quad.setPosition(x, y);
         quad.setAlpha(alpha);
     }
-    Offscreen window(40, 40);
-    window.draw(stage);
-    const Bitmap inMemory = window.redraw(stage);  // From copies kept since the first.
-    const Bitmap byRenderer = Offscreen(40, 40, {}, Offscreen::Blending::ByRenderer).draw(stage);
-    int differing = 0;
-    for (std::size_t i = 0; i < inMemory.pixels.size(); ++i) differing += inMemory.pixels[i] != byRenderer.pixels[i];
-    EXPECT_EQ(differing, 0);
+    // Upright, and in a wider window that shows the stage centred.
+    for (const auto& [width, origin] : {std::pair{40, Point{}}, {64, Point{12, 0}}}) {
+        Offscreen window(width, 40, origin);
+        window.draw(stage);
+        const Bitmap inMemory = window.redraw(stage);  // From copies kept since the first.
+        const Bitmap byRenderer = Offscreen(width, 40, origin, Offscreen::Blending::ByRenderer).draw(stage);
+        int differing = 0;
+        for (std::size_t i = 0; i < inMemory.pixels.size(); ++i)
+            differing += inMemory.pixels[i] != byRenderer.pixels[i];
+        EXPECT_EQ(differing, 0) << width;
+    }
 }
 
 TEST(Rendering, AGradientStretchedOverAScreenOfALargeSheetStillShows) {
