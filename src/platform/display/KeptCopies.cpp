@@ -67,20 +67,39 @@ constexpr int blendPremultiplied(int source, int below, int alpha) {
     return source * alpha / 255 + (255 - alpha) * below / 255;
 }
 
+/// A third, for a rectangle shaded from its corners, which the renderer shades into a buffer first and then blends
+/// with a blender of its own.
+constexpr Uint32 blendShaded(Uint32 shade, Uint32 below) {
+    const auto alpha = static_cast<int>(shade >> 24);
+    if (alpha == 0) return below;
+    if (alpha == 255) return shade & 0xFFFFFF;
+    Uint32 blended = 0;
+    for (const int shift : {0, 8, 16}) {
+        const auto source = static_cast<int>((shade >> shift) & 0xFF);
+        const auto under = static_cast<int>((below >> shift) & 0xFF);
+        blended |= static_cast<Uint32>(((source * alpha) >> 8) + ((under * (255 - alpha)) >> 8)) << shift;
+    }
+    return blended;
+}
+
 }  // namespace
 
-std::optional<SDL_Rect> filledRectangleOf(std::span<const DrawList::Vertex, 6> corners) {
+std::optional<SDL_Rect> shadedRectangleOf(std::span<const DrawList::Vertex, 6> corners) {
     const auto& [topLeft, topRight, bottomRight, again, bottomRightAgain, bottomLeft] =
         std::tie(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5]);
     const bool pair = again == topLeft && bottomRightAgain == bottomRight;
-    const bool oneColor =
-        topRight.color == topLeft.color && bottomRight.color == topLeft.color && bottomLeft.color == topLeft.color;
     const bool upright = topRight.y == topLeft.y && bottomRight.x == topRight.x && bottomLeft.x == topLeft.x &&
                          bottomLeft.y == bottomRight.y && topLeft.x < bottomRight.x && topLeft.y < bottomRight.y;
     const bool onPixels = isWhole(topLeft.x) && isWhole(topLeft.y) && isWhole(bottomRight.x) && isWhole(bottomRight.y);
-    if (!pair || !oneColor || !upright || !onPixels) return std::nullopt;
+    if (!pair || !upright || !onPixels) return std::nullopt;
     return SDL_Rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                     static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
+}
+
+std::optional<SDL_Rect> filledRectangleOf(std::span<const DrawList::Vertex, 6> corners) {
+    const Pixel& color = corners[0].color;
+    const bool oneColor = corners[1].color == color && corners[2].color == color && corners[5].color == color;
+    return oneColor ? shadedRectangleOf(corners) : std::nullopt;
 }
 
 std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Vertex, 6> corners, int bitmapWidth,
@@ -104,13 +123,24 @@ std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Verte
     return CopiedRectangle{source, *destination, topLeft.color};
 }
 
+/// Where a rectangle in the viewport's pixels lies on the canvas.
+SDL_Rect placedOnCanvas(const SDL_Rect& destination, const SDL_Rect& viewport) {
+    return {destination.x + viewport.x, destination.y + viewport.y, destination.w, destination.h};
+}
+
+/// Where a rectangle in the viewport's pixels lies on the canvas, and the part of it that the clip leaves.
+std::pair<SDL_Rect, SDL_Rect> onCanvas(const SDL_Rect& destination, const SDL_Rect& viewport, const SDL_Rect& clip) {
+    const SDL_Rect to = placedOnCanvas(destination, viewport);
+    SDL_Rect area{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&area, &viewport, &area) || !SDL_IntersectRect(&to, &area, &visible)) visible = {};
+    return {to, visible};
+}
+
 bool fillRectangle(SDL_Surface& canvas, const SDL_Rect& destination, const Pixel& color, const SDL_Rect& viewport,
                    const SDL_Rect& clip) {
     if (canvas.format->format != SDL_PIXELFORMAT_RGB888) return false;
-    const SDL_Rect to{destination.x + viewport.x, destination.y + viewport.y, destination.w, destination.h};
-    SDL_Rect area{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
-    SDL_Rect visible{};
-    if (!SDL_IntersectRect(&area, &viewport, &area) || !SDL_IntersectRect(&to, &area, &visible)) return true;
+    const SDL_Rect visible = onCanvas(destination, viewport, clip).second;
     SDL_LockSurface(&canvas);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         Uint32* row = screenRow(canvas, y);
@@ -303,7 +333,62 @@ SDL_Texture* KeptCopies::makeTexture(const Copy& copy, bool plain) const {
     return texture.get();
 }
 
+const KeptCopies::Shading* KeptCopies::findShading(std::span<const DrawList::Vertex, 6> corners,
+                                                   const SDL_Rect& viewport) {
+    const auto found = std::ranges::find_if(shadings_, [&](const Shading& shading) {
+        return std::ranges::equal(shading.corners, corners) && shading.viewport.x == viewport.x &&
+               shading.viewport.y == viewport.y;
+    });
+    if (found != shadings_.end()) {
+        if (found->pixels.empty()) found->pixels = shadingOf(corners, viewport);
+        found->unusedPictures = 0;
+        return &*found;
+    }
+    // Shaded from the second picture that draws it alike on: one that moves costs no more than before.
+    shadings_.push_back({{}, viewport, {}, 0});
+    std::ranges::copy(corners, shadings_.back().corners.begin());
+    return nullptr;
+}
+
+std::vector<Uint32> KeptCopies::shadingOf(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport) {
+    // Shading without blending into pixels with alpha gives the renderer's own shades.
+    const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(corners), viewport);
+    const sdl::Surface buffer(
+        sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, std::max(to.x + to.w, 1), std::max(to.y + to.h, 1), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888),
+                     "cannot shade"));
+    const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer(
+        sdl::checked(SDL_CreateSoftwareRenderer(buffer.get()), "cannot shade"));
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    const DrawList::Vertex& first = corners[0];
+    constexpr int kStride = sizeof first;
+    SDL_RenderGeometryRaw(renderer.get(), nullptr, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.u, kStride, static_cast<int>(corners.size()), nullptr, 0, 0);
+    SDL_RenderFlush(renderer.get());
+    std::vector<Uint32> pixels(static_cast<std::size_t>(to.w) * to.h);
+    for (int y = std::max(to.y, 0); y < to.y + to.h; ++y) {
+        for (int x = std::max(to.x, 0); x < to.x + to.w; ++x) {
+            pixels[static_cast<std::size_t>(y - to.y) * to.w + (x - to.x)] = screenRow(*buffer, y)[x];
+        }
+    }
+    return pixels;
+}
+
+void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip) {
+    const auto [to, visible] = onCanvas(*shadedRectangleOf(shading.corners), shading.viewport, clip);
+    SDL_LockSurface(&canvas);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        Uint32* row = screenRow(canvas, y);
+        const Uint32* shades = shading.pixels.data() + static_cast<std::ptrdiff_t>(y - to.y) * to.w - to.x;
+        for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = blendShaded(shades[x], row[x]);
+    }
+    SDL_UnlockSurface(&canvas);
+}
+
 void KeptCopies::dropUnused() {
+    std::erase_if(shadings_, [](const Shading& shading) { return shading.unusedPictures > kMostUnusedPictures; });
+    for (Shading& shading : shadings_) ++shading.unusedPictures;
     std::erase_if(kept_, [](const auto& entry) {
         return entry.second.unusedPictures > kMostUnusedPictures || entry.second.bitmap.expired();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,10 @@ struct CopiedRectangle {
 /// Six vertices that make an upright rectangle on whole pixels, split from the top left to the bottom right, in one
 /// colour: where they cover, in the pixels of the viewport. None for any others.
 std::optional<SDL_Rect> filledRectangleOf(std::span<const DrawList::Vertex, 6> corners);
+
+/// Six vertices that make an upright rectangle on whole pixels, split from the top left to the bottom right, whatever
+/// the colours of its corners. None for any others.
+std::optional<SDL_Rect> shadedRectangleOf(std::span<const DrawList::Vertex, 6> corners);
 
 /// Blends the colour over the canvas where `destination` and `clip` meet, exactly as the software renderer fills
 /// such a rectangle in plain colour, pixel by pixel and far slower. Both rectangles are in the pixels of the
@@ -98,10 +103,23 @@ public:
     /// more. `targetArea` is the target's surface, in the pixels of the viewport.
     SDL_Texture* textureFor(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
                             const SDL_Rect& targetArea);
+    /// A rectangle whose corners differ in colour, as the renderer shades it from them: four divisions a pixel.
+    struct Shading {
+        std::array<DrawList::Vertex, 6> corners;
+        SDL_Rect viewport;
+        std::vector<Uint32> pixels;  ///< Its shades, with alpha, row by row; none until it is kept.
+        int unusedPictures = 0;
+    };
+    /// The shading kept of a shaded rectangle, made once two pictures in a row draw it alike; null before.
+    const Shading* findShading(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
+    /// Blends the shading over the canvas as the renderer would, within `clip`, in the pixels of the viewport.
+    static void shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip);
+
     /// Lets go of the copies that have not been drawn for a while.
     void dropUnused();
     void clear() {
         kept_.clear();
+        shadings_.clear();
         seenNow_.clear();
         seenBefore_.clear();
     }
@@ -110,6 +128,7 @@ private:
     static Key keyOf(const Bitmap& bitmap, const CopiedRectangle& rectangle);
     static Copy make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key);
     SDL_Texture* makeTexture(const Copy& copy, bool plain) const;
+    static std::vector<Uint32> shadingOf(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
     static void blendRow(const Copy& copy, int row, int from, int to, Uint32* out, const Pixel& color,
                          bool premultiplied);
 
@@ -117,6 +136,7 @@ private:
     std::map<Key, Copy> kept_;
     std::set<Key> seenNow_;     ///< Rectangles without a copy, in the picture being drawn.
     std::set<Key> seenBefore_;  ///< And in the one before.
+    std::vector<Shading> shadings_;
 };
 
 }  // namespace platform

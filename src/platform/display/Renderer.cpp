@@ -171,7 +171,8 @@ struct Renderer::Impl {
         drawTriangles(batch, pending, to);
     }
 
-    /// Fills the batch's rectangles in plain colour itself, and leaves the rest of its triangles to the renderer.
+    /// Fills the batch's rectangles itself, in plain colour or shaded from their corners, and leaves the rest of its
+    /// triangles to the renderer.
     void drawWithFills(const DrawList::Batch& batch, int from, int to, const SDL_Rect& clip) {
         SDL_Surface* pixels = SDL_GetRenderTarget(&target) ? nullptr : canvasPixels();
         if (!pixels) return drawTriangles(batch, from, to);
@@ -180,18 +181,27 @@ struct Renderer::Impl {
         int pending = from;
         // Shapes add single triangles, so a rectangle may start at any third vertex.
         for (int corner = from; corner + 6 <= to;) {
-            const auto rectangle = filledRectangleOf(list.vertices().subspan(corner).first<6>());
-            if (!rectangle) {
+            const auto corners = list.vertices().subspan(corner).first<6>();
+            if (const auto rectangle = filledRectangleOf(corners)) {
+                drawTriangles(batch, pending, corner);
+                SDL_RenderFlush(&target);
+                if (!fillRectangle(*pixels, *rectangle, corners[0].color, viewport, clip)) {
+                    return drawTriangles(batch, corner, to);
+                }
+                pending = corner + 6;
+            } else if (shadedRectangleOf(corners)) {
+                const KeptCopies::Shading* shading = copies->findShading(corners, viewport);
+                if (shading && pixels->format->format == SDL_PIXELFORMAT_RGB888) {
+                    drawTriangles(batch, pending, corner);
+                    SDL_RenderFlush(&target);
+                    KeptCopies::shade(*shading, *pixels, clip);
+                    pending = corner + 6;
+                }
+            } else {
                 corner += 3;
                 continue;
             }
-            drawTriangles(batch, pending, corner);
-            SDL_RenderFlush(&target);
-            if (!fillRectangle(*pixels, *rectangle, list.vertices()[corner].color, viewport, clip)) {
-                return drawTriangles(batch, corner, to);
-            }
             corner += 6;
-            pending = corner;
         }
         drawTriangles(batch, pending, to);
     }

@@ -184,7 +184,8 @@ TEST(Rendering, AStretchedPictureRunningPastTheEdgeFollowsItsPixelsAndItsAlpha) 
 
 TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
     // Every alpha over every shade below, one to one and stretched, within the edge and past it, tinted and faded,
-    // and cut by a mask, and plain rectangles of colour: each takes another of the renderer's ways of blending.
+    // and cut by a mask, and rectangles of colour, plain and shaded: each takes another of the renderer's ways of
+    // blending.
     Bitmap sheet(16, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
@@ -224,6 +225,7 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
         auto& quad = stage.emplaceChild<Quad>(16, 9, 0xE0A020);
         quad.setPosition(x, y);
         quad.setAlpha(alpha);
+        if (alpha == 1.0) quad.fadeDownward(0.8);  // Shaded from its corners.
     }
     // Upright, and in a wider window that shows the stage centred.
     for (const auto& [width, origin] : {std::pair{40, Point{}}, {64, Point{12, 0}}}) {
