@@ -68,18 +68,21 @@ constexpr int blendPremultiplied(int source, int below, int alpha) {
 }
 
 /// A third, for a rectangle shaded from its corners, which the renderer shades into a buffer first and then blends
-/// with a blender of its own.
-constexpr Uint32 blendShaded(Uint32 shade, Uint32 below) {
-    const auto alpha = static_cast<int>(shade >> 24);
-    if (alpha == 0) return below;
-    if (alpha == 255) return shade & 0xFFFFFF;
-    Uint32 blended = 0;
-    for (const int shift : {0, 8, 16}) {
-        const auto source = static_cast<int>((shade >> shift) & 0xFF);
-        const auto under = static_cast<int>((below >> shift) & 0xFF);
-        blended |= static_cast<Uint32>(((source * alpha) >> 8) + ((under * (255 - alpha)) >> 8)) << shift;
-    }
-    return blended;
+/// with a blender of its own: each channel the shade's share plus the pixel's share, each cut to a whole by itself.
+/// Kept as the part that the shade adds and the part of the pixel below that stays, out of 256, it blends red and
+/// blue in one multiplication, and exactly.
+KeptCopies::Shade shadeOf(Uint32 shade) {
+    const Uint32 alpha = shade >> 24;
+    if (alpha == 0) return {0, 256};
+    if (alpha == 255) return {shade & 0xFFFFFF, 0};
+    Uint32 added = 0;
+    for (const int shift : {0, 8, 16}) added |= ((((shade >> shift) & 0xFF) * alpha) >> 8) << shift;
+    return {added, 255 - alpha};
+}
+
+constexpr Uint32 blendShade(const KeptCopies::Shade& shade, Uint32 below) {
+    return shade.added + ((((below & 0xFF00FF) * shade.kept) >> 8) & 0xFF00FF) +
+           ((((below & 0xFF00) * shade.kept) >> 8) & 0xFF00);
 }
 
 }  // namespace
@@ -340,7 +343,7 @@ const KeptCopies::Shading* KeptCopies::findShading(std::span<const DrawList::Ver
                shading.viewport.y == viewport.y;
     });
     if (found != shadings_.end()) {
-        if (found->pixels.empty()) found->pixels = shadingOf(corners, viewport);
+        if (found->shades.empty()) found->shades = shadingOf(corners, viewport);
         found->unusedPictures = 0;
         return &*found;
     }
@@ -350,7 +353,8 @@ const KeptCopies::Shading* KeptCopies::findShading(std::span<const DrawList::Ver
     return nullptr;
 }
 
-std::vector<Uint32> KeptCopies::shadingOf(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport) {
+std::vector<KeptCopies::Shade> KeptCopies::shadingOf(std::span<const DrawList::Vertex, 6> corners,
+                                                     const SDL_Rect& viewport) {
     // Shading without blending into pixels with alpha gives the renderer's own shades.
     const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(corners), viewport);
     const sdl::Surface buffer(
@@ -366,13 +370,13 @@ std::vector<Uint32> KeptCopies::shadingOf(std::span<const DrawList::Vertex, 6> c
     SDL_RenderGeometryRaw(renderer.get(), nullptr, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
                           kStride, &first.u, kStride, static_cast<int>(corners.size()), nullptr, 0, 0);
     SDL_RenderFlush(renderer.get());
-    std::vector<Uint32> pixels(static_cast<std::size_t>(to.w) * to.h);
+    std::vector<Shade> shades(static_cast<std::size_t>(to.w) * to.h, shadeOf(0));
     for (int y = std::max(to.y, 0); y < to.y + to.h; ++y) {
         for (int x = std::max(to.x, 0); x < to.x + to.w; ++x) {
-            pixels[static_cast<std::size_t>(y - to.y) * to.w + (x - to.x)] = screenRow(*buffer, y)[x];
+            shades[static_cast<std::size_t>(y - to.y) * to.w + (x - to.x)] = shadeOf(screenRow(*buffer, y)[x]);
         }
     }
-    return pixels;
+    return shades;
 }
 
 void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip) {
@@ -380,8 +384,8 @@ void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Re
     SDL_LockSurface(&canvas);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         Uint32* row = screenRow(canvas, y);
-        const Uint32* shades = shading.pixels.data() + static_cast<std::ptrdiff_t>(y - to.y) * to.w - to.x;
-        for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = blendShaded(shades[x], row[x]);
+        const Shade* shades = shading.shades.data() + static_cast<std::ptrdiff_t>(y - to.y) * to.w - to.x;
+        for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = blendShade(shades[x], row[x]);
     }
     SDL_UnlockSurface(&canvas);
 }

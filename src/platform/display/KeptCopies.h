@@ -103,11 +103,16 @@ public:
     /// more. `targetArea` is the target's surface, in the pixels of the viewport.
     SDL_Texture* textureFor(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
                             const SDL_Rect& targetArea);
+    /// A pixel of a shading, ready to blend over the canvas.
+    struct Shade {
+        Uint32 added;  ///< To each channel.
+        Uint32 kept;   ///< Of each channel below, out of 256.
+    };
     /// A rectangle whose corners differ in colour, as the renderer shades it from them: four divisions a pixel.
     struct Shading {
         std::array<DrawList::Vertex, 6> corners;
         SDL_Rect viewport;
-        std::vector<Uint32> pixels;  ///< Its shades, with alpha, row by row; none until it is kept.
+        std::vector<Shade> shades;  ///< Row by row; none until it is kept.
         int unusedPictures = 0;
     };
     /// The shading kept of a shaded rectangle, made once two pictures in a row draw it alike; null before.
@@ -128,7 +133,7 @@ private:
     static Key keyOf(const Bitmap& bitmap, const CopiedRectangle& rectangle);
     static Copy make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key);
     SDL_Texture* makeTexture(const Copy& copy, bool plain) const;
-    static std::vector<Uint32> shadingOf(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
+    static std::vector<Shade> shadingOf(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
     static void blendRow(const Copy& copy, int row, int from, int to, Uint32* out, const Pixel& color,
                          bool premultiplied);
 
