@@ -85,6 +85,11 @@ constexpr Uint32 blendShade(const KeptCopies::Shade& shade, Uint32 below) {
            ((((below & 0xFF00) * shade.kept) >> 8) & 0xFF00);
 }
 
+/// What a kept copy holds in main memory: its texels in two formats, and their runs.
+std::size_t bytesOf(const KeptCopies::Copy& copy) {
+    return copy.screenPixels.size() * (sizeof(Uint32) + sizeof(Pixel)) + copy.runs.size() * sizeof(KeptCopies::Run);
+}
+
 }  // namespace
 
 std::optional<SDL_Rect> shadedRectangleOf(std::span<const DrawList::Vertex, 6> corners) {
@@ -390,12 +395,23 @@ void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Re
     SDL_UnlockSurface(&canvas);
 }
 
-void KeptCopies::dropUnused() {
+void KeptCopies::dropUnused(std::size_t mostBytes) {
     std::erase_if(shadings_, [](const Shading& shading) { return shading.unusedPictures > kMostUnusedPictures; });
     for (Shading& shading : shadings_) ++shading.unusedPictures;
     std::erase_if(kept_, [](const auto& entry) {
         return entry.second.unusedPictures > kMostUnusedPictures || entry.second.bitmap.expired();
     });
+    // A backdrop that drifts is cut anew every few pictures, and each cut is kept as a copy of screen size: past
+    // the budget, those drawn longest ago go first. What the last picture drew stays.
+    std::size_t bytes = 0;
+    for (const auto& [key, copy] : kept_) bytes += bytesOf(copy);
+    while (bytes > mostBytes) {
+        const auto oldest = std::ranges::max_element(
+            kept_, [](const auto& a, const auto& b) { return a.second.unusedPictures < b.second.unusedPictures; });
+        if (oldest == kept_.end() || oldest->second.unusedPictures == 0) break;
+        bytes -= bytesOf(oldest->second);
+        kept_.erase(oldest);
+    }
     for (auto& [key, copy] : kept_) ++copy.unusedPictures;
     seenBefore_ = std::move(seenNow_);
     seenNow_.clear();

@@ -120,8 +120,9 @@ public:
     /// Blends the shading over the canvas as the renderer would, within `clip`, in the pixels of the viewport.
     static void shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip);
 
-    /// Lets go of the copies that have not been drawn for a while.
-    void dropUnused();
+    /// Lets go of the copies that have not been drawn for a while, and of those drawn longest ago while all of them
+    /// take more than `mostBytes`.
+    void dropUnused(std::size_t mostBytes);
     void clear() {
         kept_.clear();
         shadings_.clear();

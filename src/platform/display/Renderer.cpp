@@ -35,6 +35,10 @@ constexpr Color kSurround = 0x000000;
 constexpr int kLeastKeptShare = 8;
 constexpr std::size_t kMostPrefixes = 3;
 
+// Kept copies may take as much memory as this many screens of them, besides those that the last picture drew.
+constexpr std::size_t kKeptScreens = 4;
+constexpr std::size_t kKeptBytesPerPixel = 8;  // A kept texel in two formats.
+
 std::vector<unsigned> revisionsOf(const DrawList& list) {
     std::vector<unsigned> revisions;
     for (const DrawList::Batch& batch : list.batches()) revisions.push_back(batch.bitmap ? batch.bitmap->revision : 0);
@@ -251,7 +255,7 @@ struct Renderer::Impl {
         }
         clear(origin, width, height);
         submit(kept(), all);
-        if (copies) copies->dropUnused();
+        if (copies) copies->dropUnused(kKeptScreens * static_cast<std::size_t>(width) * height * kKeptBytesPerPixel);
     }
 
     int kept() const { return prefixes.empty() ? 0 : prefixes.back().end; }
