@@ -1,10 +1,12 @@
 #include "platform/display/Renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/Sdl.h"
 #include "platform/display/DrawList.h"
+#include "platform/display/KeptCopies.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -32,6 +34,10 @@ constexpr Color kSurround = 0x000000;
 // A picture of the start of a frame is kept once at least this share of its vertices stays the same.
 constexpr int kLeastKeptShare = 8;
 constexpr std::size_t kMostPrefixes = 3;
+
+// Kept copies may take as much memory as this many screens of them, besides those that the last picture drew.
+constexpr std::size_t kKeptScreens = 4;
+constexpr std::size_t kKeptBytesPerPixel = 8;  // A kept texel in two formats.
 
 std::vector<unsigned> revisionsOf(const DrawList& list) {
     std::vector<unsigned> revisions;
@@ -108,20 +114,117 @@ struct Renderer::Impl {
 
     /// Draws the list's vertices from `begin` up to `end`.
     void submit(int begin, int end) {
-        static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
         SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_BLEND);
+        float scaleX = 1;
+        float scaleY = 1;
+        SDL_RenderGetScale(&target, &scaleX, &scaleY);
+        const bool withCopies = copies && scaleX == 1 && scaleY == 1;
         for (const DrawList::Batch& batch : list.batches()) {
             const int from = std::max(begin, batch.firstVertex);
             const int to = std::min(end, batch.firstVertex + batch.vertexCount);
             const SDL_Rect clip = toPixels(batch.clip);
             if (from >= to || SDL_RectEmpty(&clip)) continue;
             SDL_RenderSetClipRect(&target, &clip);
-            const DrawList::Vertex& first = list.vertices()[from];
-            constexpr int kStride = sizeof first;
-            SDL_RenderGeometryRaw(&target, textureFor(batch), &first.x, kStride,
-                                  reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
-                                  to - from, nullptr, 0, 0);
+            if (withCopies && batch.bitmap && !batch.glow) {
+                drawWithCopies(batch, from, to, clip);
+            } else if (withCopies && !batch.bitmap) {
+                drawWithFills(batch, from, to, clip);
+            } else {
+                drawTriangles(batch, from, to);
+            }
         }
+    }
+
+    void drawTriangles(const DrawList::Batch& batch, int from, int to) {
+        static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+        if (from >= to) return;
+        const DrawList::Vertex& first = list.vertices()[from];
+        constexpr int kStride = sizeof first;
+        SDL_RenderGeometryRaw(&target, textureFor(batch), &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride, to - from,
+                              nullptr, 0, 0);
+    }
+
+    /// Draws the batch's rectangles that have a kept copy from it, and the rest as triangles, in order.
+    void drawWithCopies(const DrawList::Batch& batch, int from, int to, const SDL_Rect& clip) {
+        SDL_Surface* pixels = SDL_GetRenderTarget(&target) ? nullptr : canvasPixels();
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&target, &viewport);
+        const SDL_Rect area = targetArea();
+        int pending = from;
+        for (int quad = from; quad + 6 <= to; quad += 6) {
+            const auto rectangle =
+                copiedRectangleOf(list.vertices().subspan(quad).first<6>(), batch.bitmap->width, batch.bitmap->height);
+            if (!rectangle) continue;
+            if (pixels) {
+                const auto placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, *pixels, viewport, clip);
+                const KeptCopies::Copy* copy = placement ? copies->find(batch.bitmap, *rectangle) : nullptr;
+                if (!copy) continue;
+                drawTriangles(batch, pending, quad);
+                // What the renderer has queued goes first.
+                SDL_RenderFlush(&target);
+                KeptCopies::compose(*copy, *rectangle, *placement, *pixels);
+            } else {
+                SDL_Texture* copy = copies->textureFor(batch.bitmap, *rectangle, area);
+                if (!copy) continue;
+                drawTriangles(batch, pending, quad);
+                SDL_RenderCopy(&target, copy, nullptr, &rectangle->destination);
+            }
+            pending = quad + 6;
+        }
+        drawTriangles(batch, pending, to);
+    }
+
+    /// Fills the batch's rectangles itself, in plain colour or shaded from their corners, and leaves the rest of its
+    /// triangles to the renderer.
+    void drawWithFills(const DrawList::Batch& batch, int from, int to, const SDL_Rect& clip) {
+        SDL_Surface* pixels = SDL_GetRenderTarget(&target) ? nullptr : canvasPixels();
+        if (!pixels) return drawTriangles(batch, from, to);
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&target, &viewport);
+        int pending = from;
+        // Shapes add single triangles, so a rectangle may start at any third vertex.
+        for (int corner = from; corner + 6 <= to;) {
+            const auto corners = list.vertices().subspan(corner).first<6>();
+            if (const auto rectangle = filledRectangleOf(corners)) {
+                drawTriangles(batch, pending, corner);
+                SDL_RenderFlush(&target);
+                if (!fillRectangle(*pixels, *rectangle, corners[0].color, viewport, clip)) {
+                    return drawTriangles(batch, corner, to);
+                }
+                pending = corner + 6;
+            } else if (shadedRectangleOf(corners)) {
+                const KeptCopies::Shading* shading = copies->findShading(corners, viewport);
+                if (shading && pixels->format->format == SDL_PIXELFORMAT_RGB888) {
+                    drawTriangles(batch, pending, corner);
+                    SDL_RenderFlush(&target);
+                    KeptCopies::shade(*shading, *pixels, clip);
+                    pending = corner + 6;
+                }
+            } else {
+                corner += 3;
+                continue;
+            }
+            corner += 6;
+        }
+        drawTriangles(batch, pending, to);
+    }
+
+    /// The pixels that the renderer draws into when it draws on no texture.
+    SDL_Surface* canvasPixels() const {
+        if (canvas) return canvas;
+        SDL_Window* window = SDL_RenderGetWindow(&target);
+        return window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+
+    /// The target's whole surface, in the pixels of the viewport.
+    SDL_Rect targetArea() const {
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&target, &viewport);
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(&target, &width, &height);
+        return {-viewport.x, -viewport.y, width, height};
     }
 
     /// Draws the list's picture, starting from the deepest prefix picture that it still begins with, and keeping
@@ -152,6 +255,7 @@ struct Renderer::Impl {
         }
         clear(origin, width, height);
         submit(kept(), all);
+        if (copies) copies->dropUnused(kKeptScreens * static_cast<std::size_t>(width) * height * kKeptBytesPerPixel);
     }
 
     int kept() const { return prefixes.empty() ? 0 : prefixes.back().end; }
@@ -159,9 +263,8 @@ struct Renderer::Impl {
     /// Adds a picture of the list's vertices up to `end`, drawn on top of the deepest one kept.
     void keepPrefix(int end) {
         if (spares.empty()) {
-            SDL_Window* window = SDL_RenderGetWindow(&target);
             // In the target's own format, so that it blends exactly as the target would.
-            const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGB888};
+            const Uint32 format = pictureFormatOf(target);
             spares.emplace_back(
                 sdl::checked(SDL_CreateTexture(&target, format, SDL_TEXTUREACCESS_TARGET, prefixWidth, prefixHeight),
                              "cannot make a texture"));
@@ -238,6 +341,9 @@ struct Renderer::Impl {
     SDL_Renderer& target;
     DrawList list;
     std::vector<Upload> uploads;
+    /// Only the software renderer redoes such work in every frame.
+    std::optional<KeptCopies> copies;
+    SDL_Surface* canvas = nullptr;  ///< What a software renderer without a window draws into.
     /// The list last drawn. It holds its bitmaps, so that no new one can take the place of one of them unseen.
     DrawList shown;
     std::vector<unsigned> shownRevisions;
@@ -251,7 +357,7 @@ struct Renderer::Impl {
     int lastStable = 0;  ///< The vertices that the last picture drawn kept of the one before.
 };
 
-Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{target})) {
+Renderer::Renderer(SDL_Renderer& target, SDL_Surface* canvas) : impl_(std::make_unique<Impl>(Impl{target})) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&target, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -260,6 +366,8 @@ Renderer::Renderer(SDL_Renderer& target) : impl_(std::make_unique<Impl>(Impl{tar
         list->widenTurnedPictures = software;
         list->plainGradients = software;
     }
+    if (software) impl_->copies.emplace(target);
+    impl_->canvas = canvas;
 }
 
 Renderer::~Renderer() = default;
@@ -280,17 +388,18 @@ void Renderer::forgetPicture() {
 
 void Renderer::forgetTextures() {
     impl_->uploads.clear();
+    if (impl_->copies) impl_->copies->clear();
     impl_->prefixes.clear();
     impl_->spares.clear();
 }
 
 struct Offscreen::Impl {
-    Impl(int width, int height, Point at)
+    Impl(int width, int height, Point at, Blending blending)
         // A surface without an alpha channel, like a screen.
         : surface(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
                                "cannot draw")),
           target(sdl::checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
-          renderer(*target),
+          renderer(*target, blending == Blending::InMemory ? surface.get() : nullptr),
           origin(at) {}
 
     sdl::Surface surface;
@@ -299,7 +408,8 @@ struct Offscreen::Impl {
     Point origin;
 };
 
-Offscreen::Offscreen(int width, int height, Point origin) : impl_(std::make_unique<Impl>(width, height, origin)) {}
+Offscreen::Offscreen(int width, int height, Point origin, Blending blending)
+    : impl_(std::make_unique<Impl>(width, height, origin, blending)) {}
 
 Offscreen::~Offscreen() = default;
 
@@ -307,6 +417,11 @@ Bitmap Offscreen::draw(const Stage& stage) {
     impl_->renderer.draw(stage, impl_->origin);
     SDL_RenderFlush(impl_->target.get());
     return sdl::copyOf(*impl_->surface);
+}
+
+Bitmap Offscreen::redraw(const Stage& stage) {
+    impl_->renderer.forgetPicture();
+    return draw(stage);
 }
 
 Bitmap takeScreenshot(const Stage& stage) {

@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -14,8 +15,8 @@ class Stage;
 /// Draws a stage through an SDL renderer, one draw call for each batch.
 class Renderer {
 public:
-    /// Borrows the SDL renderer.
-    explicit Renderer(SDL_Renderer& target);
+    /// Borrows the SDL renderer, and for a software renderer without a window, the surface that it draws into.
+    explicit Renderer(SDL_Renderer& target, SDL_Surface* canvas = nullptr);
     ~Renderer();
 
     /// Draws the stage with its top left corner at `origin`, and the rest of the target dark. Most frames show what
@@ -35,12 +36,20 @@ private:
 /// A window's picture without the window: the stage drawn frame after frame, as a window's renderer draws it.
 class Offscreen {
 public:
+    /// How the pictures' rectangles are blended onto the picture.
+    enum class Blending {
+        InMemory,    ///< Copies of them blended where the picture lies in memory, as a window's renderer blends them.
+        ByRenderer,  ///< Each left to the renderer: slower, and the same pixels.
+    };
+
     /// The stage's top left corner goes to `origin`.
-    Offscreen(int width, int height, Point origin = {});
+    Offscreen(int width, int height, Point origin = {}, Blending blending = Blending::InMemory);
     ~Offscreen();
 
     /// The picture once the stage's current frame is drawn.
     Bitmap draw(const Stage& stage);
+    /// As after the desktop lost the window's picture: the frame drawn again, even where nothing changed.
+    Bitmap redraw(const Stage& stage);
 
 private:
     struct Impl;

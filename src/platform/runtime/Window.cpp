@@ -39,9 +39,13 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
-/// Without a graphics card, OpenGL is emulated. Up to this size SDL's own software renderer then starts sooner and
-/// takes half the memory and less time a frame; beyond it the emulation wins, because it draws on every core.
-constexpr int kMostSoftwarePixels = 540 * 960;
+/// Without a graphics card, OpenGL is emulated. Up to this size SDL's own software renderer then starts sooner, takes
+/// half the memory and a fraction of the time a frame, since the game blends its kept pictures itself where that
+/// renderer draws, and it shows the same picture as at every smaller size.
+constexpr int kMostSoftwarePixels = 1080 * 1920;
+/// Without a graphics card, the largest window that the game opens unasked: a larger one drops frames on its
+/// busiest screens.
+constexpr int kMostDefaultPixels = 540 * 960;
 
 bool hasGraphicsCard() {
     return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
@@ -52,8 +56,7 @@ void fitToDesktop(Options& options) {
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
     int multiple = std::max(std::min(desktop.w / kBaseWidth, desktop.h / kBaseHeight), 1);
-    // Without a graphics card, a window larger than the software renderer's drops frames on a busy screen.
-    while (!hasGraphicsCard() && multiple > 1 && multiple * multiple * kBaseWidth * kBaseHeight > kMostSoftwarePixels) {
+    while (!hasGraphicsCard() && multiple > 1 && multiple * multiple * kBaseWidth * kBaseHeight > kMostDefaultPixels) {
         --multiple;
     }
     options.width = kBaseWidth * multiple;

@@ -159,6 +159,87 @@ TEST(Rendering, AGroundManyScreensWideIsCutToTheScreenInWholeTexels) {
     }
 }
 
+TEST(Rendering, AStretchedPictureRunningPastTheEdgeFollowsItsPixelsAndItsAlpha) {
+    Stage stage(5, 2);
+    stage.color = 0x0000FF;
+    RenderTexture canvas(3, 1);
+    canvas.draw(picture({"rg."}), 0, 0);
+    auto& image = stage.emplaceChild<Image>(canvas.texture());
+    image.setScale(2);
+    image.setPosition(-1, 0);
+    Offscreen window(5, 2);
+    // Twice each: a copy is kept of what two pictures in a row draw alike.
+    const auto shown = [&] {
+        window.draw(stage);
+        return lettersOf(window.redraw(stage));
+    };
+    EXPECT_EQ(shown(), (Rows{"rggbb", "rggbb"}));
+    canvas.draw(picture({"wrg"}), 0, 0);  // Opaque now, so it can be copied without blending.
+    EXPECT_EQ(shown(), (Rows{"wrrgg", "wrrgg"}));
+    image.setAlpha(0.5);
+    EXPECT_EQ(shown(), (Rows{"?????", "?????"}));
+    image.setAlpha(1);
+    EXPECT_EQ(shown(), (Rows{"wrrgg", "wrrgg"}));
+}
+
+TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
+    // Every alpha over every shade below, one to one and stretched, within the edge and past it, tinted and faded,
+    // and cut by a mask, and rectangles of colour, plain and shaded: each takes another of the renderer's ways of
+    // blending.
+    Bitmap sheet(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            sheet.at(x, y) = {static_cast<std::uint8_t>(x * 17), static_cast<std::uint8_t>(255 - y * 13),
+                              static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>((y * 16 + x) % 256)};
+        }
+    }
+    sheet.at(0, 0).a = sheet.at(15, 15).a = 255;
+    const Texture texture = Texture::of(sheet);
+    Stage stage(40, 40);
+    stage.color = 0x336699;
+    auto& below = stage.emplaceChild<Image>(texture);
+    below.setScale(2.5);
+    const struct {
+        double x, y, scale;
+        Color tint;
+        double alpha;
+        std::optional<Rect> mask;
+    } pictures[] = {
+        {1, 1, 1, kWhite, 1, {}},
+        {20, 3, 1, 0xFF8040, 0.6, {}},
+        {2, 20, 3, kWhite, 1, {}},
+        {-9, 30, 2, kWhite, 1, {}},
+        {30, -4, 2, 0xC0FFC0, 0.8, {}},
+        {3, 4, 2, kWhite, 1, Rect{1.4, 1.7, 8, 6}},
+        {24, 24, 1, kWhite, 0.5, Rect{3, 2, 8, 20}},
+    };
+    for (const auto& [x, y, scale, tint, alpha, mask] : pictures) {
+        auto& image = stage.emplaceChild<Image>(texture);
+        image.setPosition(x, y);
+        image.setScale(scale);
+        image.color = tint;
+        image.setAlpha(alpha);
+        image.mask = mask;
+    }
+    for (const auto& [x, y, alpha] : {std::tuple{4.0, 26.0, 0.3}, {-5, 12, 0.75}, {28, 8, 1.0}}) {
+        auto& quad = stage.emplaceChild<Quad>(16, 9, 0xE0A020);
+        quad.setPosition(x, y);
+        quad.setAlpha(alpha);
+        if (alpha == 1.0) quad.fadeDownward(0.8);  // Shaded from its corners.
+    }
+    // Upright, and in a wider window that shows the stage centred.
+    for (const auto& [width, origin] : {std::pair{40, Point{}}, {64, Point{12, 0}}}) {
+        Offscreen window(width, 40, origin);
+        window.draw(stage);
+        const Bitmap inMemory = window.redraw(stage);  // From copies kept since the first.
+        const Bitmap byRenderer = Offscreen(width, 40, origin, Offscreen::Blending::ByRenderer).draw(stage);
+        int differing = 0;
+        for (std::size_t i = 0; i < inMemory.pixels.size(); ++i)
+            differing += inMemory.pixels[i] != byRenderer.pixels[i];
+        EXPECT_EQ(differing, 0) << width;
+    }
+}
+
 TEST(Rendering, AGradientStretchedOverAScreenOfALargeSheetStillShows) {
     Bitmap sheet(1024, 1024);
     sheet.at(1023, 1023) = Pixel::of(kWhite);

@@ -1,0 +1,420 @@
+#include "platform/display/KeptCopies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr Pixel kPlainColor{255, 255, 255, 255};
+// A copy not drawn in this many pictures is let go. Sprites come back to their frames within a second or so.
+constexpr int kMostUnusedPictures = 120;
+
+bool isWhole(float value) {
+    return std::floor(value) == value;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// A row of a surface in the renderer's texture format.
+Pixel* texelRow(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Pixel*>(static_cast<Uint8*>(surface.pixels) +
+                                    static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+
+/// A row of a surface in the canvas's format.
+Uint32* screenRow(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+
+/// The texels of the area, in the format of the renderer's textures.
+sdl::Surface cutOut(const Bitmap& bitmap, const SDL_Rect& area) {
+    sdl::Surface part(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32),
+                                   "cannot make a surface"));
+    for (int y = 0; y < area.h; ++y) {
+        Pixel* row = texelRow(*part, y);
+        for (int x = 0; x < area.w; ++x) row[x] = bitmap.at(area.x + x, area.y + y);
+    }
+    return part;
+}
+
+/// Scaled as the renderer scales a copy into its buffer: nearest texels, without blending.
+sdl::Surface stretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) {
+    const sdl::Surface part = cutOut(bitmap, source);
+    sdl::Surface stretched(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                                        "cannot make a surface"));
+    SDL_SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(part.get(), nullptr, stretched.get(), nullptr);
+    return stretched;
+}
+
+constexpr Uint32 onScreen(const Pixel& pixel) {
+    return Uint32{pixel.r} << 16 | Uint32{pixel.g} << 8 | pixel.b;
+}
+
+// The renderer's two blends, channel by channel. A straight copy with no colour takes the first; a scaled one, or
+// one with a colour, multiplies the colour and the alpha in first and takes the second.
+constexpr int blendStraight(int source, int below, int alpha) {
+    return below + (((source - below) * alpha) >> 8);
+}
+
+constexpr int blendPremultiplied(int source, int below, int alpha) {
+    return source * alpha / 255 + (255 - alpha) * below / 255;
+}
+
+/// A third, for a rectangle shaded from its corners, which the renderer shades into a buffer first and then blends
+/// with a blender of its own: each channel the shade's share plus the pixel's share, each cut to a whole by itself.
+/// Kept as the part that the shade adds and the part of the pixel below that stays, out of 256, it blends red and
+/// blue in one multiplication, and exactly.
+KeptCopies::Shade shadeOf(Uint32 shade) {
+    const Uint32 alpha = shade >> 24;
+    if (alpha == 0) return {0, 256};
+    if (alpha == 255) return {shade & 0xFFFFFF, 0};
+    Uint32 added = 0;
+    for (const int shift : {0, 8, 16}) added |= ((((shade >> shift) & 0xFF) * alpha) >> 8) << shift;
+    return {added, 255 - alpha};
+}
+
+constexpr Uint32 blendShade(const KeptCopies::Shade& shade, Uint32 below) {
+    return shade.added + ((((below & 0xFF00FF) * shade.kept) >> 8) & 0xFF00FF) +
+           ((((below & 0xFF00) * shade.kept) >> 8) & 0xFF00);
+}
+
+/// What a kept copy holds in main memory: its texels in two formats, and their runs.
+std::size_t bytesOf(const KeptCopies::Copy& copy) {
+    return copy.screenPixels.size() * (sizeof(Uint32) + sizeof(Pixel)) + copy.runs.size() * sizeof(KeptCopies::Run);
+}
+
+}  // namespace
+
+std::optional<SDL_Rect> shadedRectangleOf(std::span<const DrawList::Vertex, 6> corners) {
+    const auto& [topLeft, topRight, bottomRight, again, bottomRightAgain, bottomLeft] =
+        std::tie(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5]);
+    const bool pair = again == topLeft && bottomRightAgain == bottomRight;
+    const bool upright = topRight.y == topLeft.y && bottomRight.x == topRight.x && bottomLeft.x == topLeft.x &&
+                         bottomLeft.y == bottomRight.y && topLeft.x < bottomRight.x && topLeft.y < bottomRight.y;
+    const bool onPixels = isWhole(topLeft.x) && isWhole(topLeft.y) && isWhole(bottomRight.x) && isWhole(bottomRight.y);
+    if (!pair || !upright || !onPixels) return std::nullopt;
+    return SDL_Rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                    static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
+}
+
+std::optional<SDL_Rect> filledRectangleOf(std::span<const DrawList::Vertex, 6> corners) {
+    const Pixel& color = corners[0].color;
+    const bool oneColor = corners[1].color == color && corners[2].color == color && corners[5].color == color;
+    return oneColor ? shadedRectangleOf(corners) : std::nullopt;
+}
+
+std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Vertex, 6> corners, int bitmapWidth,
+                                                 int bitmapHeight) {
+    const auto destination = filledRectangleOf(corners);
+    const auto& [topLeft, topRight, bottomRight, again, bottomRightAgain, bottomLeft] =
+        std::tie(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5]);
+    const bool mapped = topRight.u == bottomRight.u && bottomLeft.u == topLeft.u && topRight.v == topLeft.v &&
+                        bottomLeft.v == bottomRight.v && topLeft.u < bottomRight.u && topLeft.v < bottomRight.v;
+    if (!destination || !mapped) return std::nullopt;
+
+    // Cut to whole texels as the renderer cuts them, in single precision.
+    const auto width = static_cast<float>(bitmapWidth);
+    const auto height = static_cast<float>(bitmapHeight);
+    SDL_Rect source{static_cast<int>(topLeft.u * width), static_cast<int>(topLeft.v * height), 0, 0};
+    source.w = static_cast<int>(bottomRight.u * width - static_cast<float>(source.x));
+    source.h = static_cast<int>(bottomRight.v * height - static_cast<float>(source.y));
+    if (source.w <= 0 || source.h <= 0 || source.x + source.w > bitmapWidth || source.y + source.h > bitmapHeight) {
+        return std::nullopt;
+    }
+    return CopiedRectangle{source, *destination, topLeft.color};
+}
+
+/// Where a rectangle in the viewport's pixels lies on the canvas.
+SDL_Rect placedOnCanvas(const SDL_Rect& destination, const SDL_Rect& viewport) {
+    return {destination.x + viewport.x, destination.y + viewport.y, destination.w, destination.h};
+}
+
+/// Where a rectangle in the viewport's pixels lies on the canvas, and the part of it that the clip leaves.
+std::pair<SDL_Rect, SDL_Rect> onCanvas(const SDL_Rect& destination, const SDL_Rect& viewport, const SDL_Rect& clip) {
+    const SDL_Rect to = placedOnCanvas(destination, viewport);
+    SDL_Rect area{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&area, &viewport, &area) || !SDL_IntersectRect(&to, &area, &visible)) visible = {};
+    return {to, visible};
+}
+
+bool fillRectangle(SDL_Surface& canvas, const SDL_Rect& destination, const Pixel& color, const SDL_Rect& viewport,
+                   const SDL_Rect& clip) {
+    if (canvas.format->format != SDL_PIXELFORMAT_RGB888) return false;
+    const SDL_Rect visible = onCanvas(destination, viewport, clip).second;
+    SDL_LockSurface(&canvas);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        Uint32* row = screenRow(canvas, y);
+        for (int x = visible.x; x < visible.x + visible.w; ++x) {
+            const Uint32 below = row[x];
+            row[x] = onScreen({static_cast<Uint8>(blendPremultiplied(color.r, (below >> 16) & 0xFF, color.a)),
+                               static_cast<Uint8>(blendPremultiplied(color.g, (below >> 8) & 0xFF, color.a)),
+                               static_cast<Uint8>(blendPremultiplied(color.b, below & 0xFF, color.a)), 255});
+        }
+    }
+    SDL_UnlockSurface(&canvas);
+    return true;
+}
+
+Uint32 pictureFormatOf(SDL_Renderer& target) {
+    SDL_Window* window = SDL_RenderGetWindow(&target);
+    return window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGB888};
+}
+
+std::optional<KeptCopies::Placement> KeptCopies::placementOf(const Bitmap& bitmap, const CopiedRectangle& rectangle,
+                                                             const SDL_Surface& canvas, const SDL_Rect& viewport,
+                                                             const SDL_Rect& clip) {
+    if (canvas.format->format != SDL_PIXELFORMAT_RGB888) return std::nullopt;
+    const SDL_Rect& source = rectangle.source;
+    Placement placement{{rectangle.destination.x + viewport.x, rectangle.destination.y + viewport.y,
+                         rectangle.destination.w, rectangle.destination.h},
+                        {clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h},
+                        false,
+                        false};
+    placement.scaled = source.w != placement.to.w || source.h != placement.to.h;
+    placement.pastEdge = !contains({0, 0, canvas.w, canvas.h}, placement.to);
+    SDL_IntersectRect(&placement.area, &viewport, &placement.area);
+    // The renderer scales a copy within the edge straight onto the target, and cuts one that the clip cuts by its own
+    // rounding. A smooth bitmap it stretches by its own rules.
+    if (placement.scaled && (bitmap.smooth || (!placement.pastEdge && !contains(placement.area, placement.to)))) {
+        return std::nullopt;
+    }
+    return placement;
+}
+
+void KeptCopies::compose(const Copy& copy, const CopiedRectangle& rectangle, const Placement& placement,
+                         SDL_Surface& canvas) {
+    const SDL_Rect& to = placement.to;
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&to, &placement.area, &visible)) return;
+    const bool premultiplied = (placement.scaled && !placement.pastEdge) || rectangle.color != kPlainColor;
+    SDL_LockSurface(&canvas);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        blendRow(copy, y - to.y, visible.x - to.x, visible.x + visible.w - to.x, screenRow(canvas, y) + to.x,
+                 rectangle.color, premultiplied);
+    }
+    SDL_UnlockSurface(&canvas);
+}
+
+/// Blends the texels from `from` up to `to` of one row of the copy onto `out`, which is where its first texel goes.
+void KeptCopies::blendRow(const Copy& copy, int row, int from, int to, Uint32* out, const Pixel& color,
+                          bool premultiplied) {
+    const Pixel* texels = texelRow(*copy.stretched, row);
+    const Uint32* screenTexels = copy.screenPixels.data() + static_cast<std::ptrdiff_t>(row) * copy.stretched->w;
+    const bool plain = color == kPlainColor;
+    const auto first = copy.runs.begin() + static_cast<std::ptrdiff_t>(copy.rowStarts[row]);
+    const auto last = copy.runs.begin() + static_cast<std::ptrdiff_t>(copy.rowStarts[row + 1]);
+    for (auto run = first; run != last; ++run) {
+        const int begin = std::max(run->begin, from);
+        const int end = std::min(run->end, to);
+        if (begin >= end) continue;
+        // Both blends give an opaque texel in its plain colour exactly.
+        if (run->opaque && plain) {
+            std::memcpy(out + begin, screenTexels + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
+            continue;
+        }
+        for (int x = begin; x < end; ++x) {
+            const Pixel& texel = texels[x];
+            const Uint32 below = out[x];
+            const int r = (below >> 16) & 0xFF;
+            const int g = (below >> 8) & 0xFF;
+            const int b = below & 0xFF;
+            Pixel blended{};
+            if (premultiplied) {
+                const int alpha = texel.a * color.a / 255;
+                blended = {static_cast<Uint8>(blendPremultiplied(texel.r * color.r / 255, r, alpha)),
+                           static_cast<Uint8>(blendPremultiplied(texel.g * color.g / 255, g, alpha)),
+                           static_cast<Uint8>(blendPremultiplied(texel.b * color.b / 255, b, alpha)), 255};
+            } else {
+                blended = {static_cast<Uint8>(blendStraight(texel.r, r, texel.a)),
+                           static_cast<Uint8>(blendStraight(texel.g, g, texel.a)),
+                           static_cast<Uint8>(blendStraight(texel.b, b, texel.a)), 255};
+            }
+            out[x] = onScreen(texel.a == 255 && !premultiplied ? texel : blended);
+        }
+    }
+}
+
+SDL_Texture* KeptCopies::textureFor(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
+                                    const SDL_Rect& targetArea) {
+    const SDL_Rect& to = rectangle.destination;
+    const bool plainColor = rectangle.color == kPlainColor;
+    const bool scaled = rectangle.source.w != to.w || rectangle.source.h != to.h;
+    // Within the edge, the renderer scales a translucent copy straight onto the target, with a blend of its own.
+    const bool stretchPays = scaled && !contains(targetArea, to);
+    if ((!plainColor && !stretchPays) || (scaled && bitmap->smooth)) return nullptr;
+    const Copy* copy = find(bitmap, rectangle);
+    if (!copy) return nullptr;
+    const bool plain = plainColor && copy->opaque;
+    if (!plain && !stretchPays) return nullptr;
+    SDL_Texture* texture = makeTexture(*copy, plain);
+    if (!plain) {
+        const Pixel& color = rectangle.color;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+    }
+    return texture;
+}
+
+KeptCopies::Key KeptCopies::keyOf(const Bitmap& bitmap, const CopiedRectangle& rectangle) {
+    const SDL_Rect& source = rectangle.source;
+    return {&bitmap,
+            bitmap.revision,
+            source.x,
+            source.y,
+            source.w,
+            source.h,
+            rectangle.destination.w,
+            rectangle.destination.h};
+}
+
+const KeptCopies::Copy* KeptCopies::find(const std::shared_ptr<const Bitmap>& bitmap,
+                                         const CopiedRectangle& rectangle) {
+    const Key key = keyOf(*bitmap, rectangle);
+    auto found = kept_.find(key);
+    // A bitmap let go of may leave its address to a new one.
+    if (found != kept_.end() && found->second.bitmap.lock() != bitmap) {
+        kept_.erase(found);
+        found = kept_.end();
+    }
+    if (found != kept_.end()) {
+        found->second.unusedPictures = 0;
+        return &found->second;
+    }
+    if (!seenBefore_.contains(key)) {
+        seenNow_.insert(key);
+        return nullptr;
+    }
+    return &kept_.emplace(key, make(bitmap, key)).first->second;
+}
+
+KeptCopies::Copy KeptCopies::make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key) {
+    Copy copy;
+    copy.bitmap = bitmap;
+    copy.stretched = stretch(*bitmap, {key.x, key.y, key.width, key.height}, key.stretchedWidth, key.stretchedHeight);
+    copy.screenPixels.reserve(static_cast<std::size_t>(key.stretchedWidth) * key.stretchedHeight);
+    copy.opaque = true;
+    for (int y = 0; y < key.stretchedHeight; ++y) {
+        copy.rowStarts.push_back(copy.runs.size());
+        const Pixel* texels = texelRow(*copy.stretched, y);
+        for (int x = 0; x < key.stretchedWidth; ++x) {
+            const Pixel& texel = texels[x];
+            copy.screenPixels.push_back(onScreen(texel));
+            copy.opaque = copy.opaque && texel.a == 255;
+            if (texel.a == 0) continue;
+            const bool opaque = texel.a == 255;
+            const bool continues = copy.runs.size() > copy.rowStarts.back() && copy.runs.back().end == x &&
+                                   copy.runs.back().opaque == opaque;
+            if (continues) {
+                ++copy.runs.back().end;
+            } else {
+                copy.runs.push_back({x, x + 1, opaque});
+            }
+        }
+    }
+    copy.rowStarts.push_back(copy.runs.size());
+    return copy;
+}
+
+SDL_Texture* KeptCopies::makeTexture(const Copy& copy, bool plain) const {
+    auto& texture = plain ? copy.plainTexture : copy.blendedTexture;
+    if (texture) return texture.get();
+    sdl::Surface converted;
+    const SDL_Surface* pixels = copy.stretched.get();
+    if (plain) {
+        converted.reset(sdl::checked(SDL_ConvertSurfaceFormat(copy.stretched.get(), pictureFormatOf(target_), 0),
+                                     "cannot convert a picture"));
+        pixels = converted.get();
+    }
+    texture.reset(sdl::checked(
+        SDL_CreateTexture(&target_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h),
+        "cannot make a texture"));
+    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    SDL_SetTextureBlendMode(texture.get(), plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture.get();
+}
+
+const KeptCopies::Shading* KeptCopies::findShading(std::span<const DrawList::Vertex, 6> corners,
+                                                   const SDL_Rect& viewport) {
+    const auto found = std::ranges::find_if(shadings_, [&](const Shading& shading) {
+        return std::ranges::equal(shading.corners, corners) && shading.viewport.x == viewport.x &&
+               shading.viewport.y == viewport.y;
+    });
+    if (found != shadings_.end()) {
+        if (found->shades.empty()) found->shades = shadingOf(corners, viewport);
+        found->unusedPictures = 0;
+        return &*found;
+    }
+    // Shaded from the second picture that draws it alike on: one that moves costs no more than before.
+    shadings_.push_back({{}, viewport, {}, 0});
+    std::ranges::copy(corners, shadings_.back().corners.begin());
+    return nullptr;
+}
+
+std::vector<KeptCopies::Shade> KeptCopies::shadingOf(std::span<const DrawList::Vertex, 6> corners,
+                                                     const SDL_Rect& viewport) {
+    // Shading without blending into pixels with alpha gives the renderer's own shades.
+    const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(corners), viewport);
+    const sdl::Surface buffer(
+        sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, std::max(to.x + to.w, 1), std::max(to.y + to.h, 1), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888),
+                     "cannot shade"));
+    const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer(
+        sdl::checked(SDL_CreateSoftwareRenderer(buffer.get()), "cannot shade"));
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    const DrawList::Vertex& first = corners[0];
+    constexpr int kStride = sizeof first;
+    SDL_RenderGeometryRaw(renderer.get(), nullptr, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.u, kStride, static_cast<int>(corners.size()), nullptr, 0, 0);
+    SDL_RenderFlush(renderer.get());
+    std::vector<Shade> shades(static_cast<std::size_t>(to.w) * to.h, shadeOf(0));
+    for (int y = std::max(to.y, 0); y < to.y + to.h; ++y) {
+        for (int x = std::max(to.x, 0); x < to.x + to.w; ++x) {
+            shades[static_cast<std::size_t>(y - to.y) * to.w + (x - to.x)] = shadeOf(screenRow(*buffer, y)[x]);
+        }
+    }
+    return shades;
+}
+
+void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip) {
+    const auto [to, visible] = onCanvas(*shadedRectangleOf(shading.corners), shading.viewport, clip);
+    SDL_LockSurface(&canvas);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        Uint32* row = screenRow(canvas, y);
+        const Shade* shades = shading.shades.data() + static_cast<std::ptrdiff_t>(y - to.y) * to.w - to.x;
+        for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = blendShade(shades[x], row[x]);
+    }
+    SDL_UnlockSurface(&canvas);
+}
+
+void KeptCopies::dropUnused(std::size_t mostBytes) {
+    std::erase_if(shadings_, [](const Shading& shading) { return shading.unusedPictures > kMostUnusedPictures; });
+    for (Shading& shading : shadings_) ++shading.unusedPictures;
+    std::erase_if(kept_, [](const auto& entry) {
+        return entry.second.unusedPictures > kMostUnusedPictures || entry.second.bitmap.expired();
+    });
+    // A backdrop that drifts is cut anew every few pictures, and each cut is kept as a copy of screen size: past
+    // the budget, those drawn longest ago go first. What the last picture drew stays.
+    std::size_t bytes = 0;
+    for (const auto& [key, copy] : kept_) bytes += bytesOf(copy);
+    while (bytes > mostBytes) {
+        const auto oldest = std::ranges::max_element(
+            kept_, [](const auto& a, const auto& b) { return a.second.unusedPictures < b.second.unusedPictures; });
+        if (oldest == kept_.end() || oldest->second.unusedPictures == 0) break;
+        bytes -= bytesOf(oldest->second);
+        kept_.erase(oldest);
+    }
+    for (auto& [key, copy] : kept_) ++copy.unusedPictures;
+    seenBefore_ = std::move(seenNow_);
+    seenNow_.clear();
+}
+
+}  // namespace platform

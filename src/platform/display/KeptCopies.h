@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "platform/Sdl.h"
+#include "platform/display/DrawList.h"
+
+namespace platform {
+
+/// A pair of triangles that the software renderer sees as a rectangle, and copies as one.
+struct CopiedRectangle {
+    SDL_Rect source;       ///< In texels.
+    SDL_Rect destination;  ///< In pixels of the viewport.
+    Pixel color;           ///< Multiplies the texels.
+};
+
+/// Six vertices that make an upright rectangle on whole pixels, split from the top left to the bottom right, in one
+/// colour: where they cover, in the pixels of the viewport. None for any others.
+std::optional<SDL_Rect> filledRectangleOf(std::span<const DrawList::Vertex, 6> corners);
+
+/// Six vertices that make an upright rectangle on whole pixels, split from the top left to the bottom right, whatever
+/// the colours of its corners. None for any others.
+std::optional<SDL_Rect> shadedRectangleOf(std::span<const DrawList::Vertex, 6> corners);
+
+/// Blends the colour over the canvas where `destination` and `clip` meet, exactly as the software renderer fills
+/// such a rectangle in plain colour, pixel by pixel and far slower. Both rectangles are in the pixels of the
+/// viewport, which lies at `viewport` on the canvas. False where the canvas is in a format it does not blend.
+bool fillRectangle(SDL_Surface& canvas, const SDL_Rect& destination, const Pixel& color, const SDL_Rect& viewport,
+                   const SDL_Rect& clip);
+
+/// The rectangle that the software renderer copies for six vertices of a picture, as it finds them: an upright, not
+/// mirrored pair of triangles, split from the top left to the bottom right, in one colour. None for any other.
+std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Vertex, 6> corners, int bitmapWidth,
+                                                 int bitmapHeight);
+
+/// The format of the target's own pictures: copies in it need no conversion.
+Uint32 pictureFormatOf(SDL_Renderer& target);
+
+/// Parts of bitmaps stretched to the size that they are drawn at, kept while they are drawn. The software renderer
+/// would scale each such copy again in every frame, into a new buffer of its full size where it runs past the
+/// target's edge, and then blend every texel channel by channel, even the transparent and the opaque ones.
+class KeptCopies {
+public:
+    explicit KeptCopies(SDL_Renderer& target) : target_(target) {}
+
+    struct Key {
+        const Bitmap* bitmap;
+        unsigned revision;
+        int x, y, width, height;  ///< Of the source, in texels.
+        int stretchedWidth, stretchedHeight;
+        auto fields() const { return std::tie(bitmap, revision, x, y, width, height, stretchedWidth, stretchedHeight); }
+        bool operator<(const Key& other) const { return fields() < other.fields(); }
+    };
+
+    /// Texels of a row, all opaque or all translucent.
+    struct Run {
+        int begin;
+        int end;
+        bool opaque;
+    };
+
+    /// A rectangle of a bitmap, stretched to the size it is drawn at.
+    struct Copy {
+        std::weak_ptr<const Bitmap> bitmap;
+        sdl::Surface stretched;            ///< In the renderer's texture format.
+        std::vector<Uint32> screenPixels;  ///< The same in the canvas's format, for copying opaque runs.
+        std::vector<Run> runs;             ///< Row after row; transparent texels are in none.
+        std::vector<std::size_t> rowStarts;
+        bool opaque = false;
+        mutable sdl::Owner<SDL_Texture, SDL_DestroyTexture> plainTexture;  ///< In the target's format, unblended.
+        mutable sdl::Owner<SDL_Texture, SDL_DestroyTexture> blendedTexture;
+        mutable int unusedPictures = 0;
+    };
+
+    /// The copy kept of the rectangle, made once it is drawn at the same size in two pictures in a row; null before.
+    /// A rectangle whose size changes in every picture is cheaper left to the renderer.
+    const Copy* find(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle);
+
+    /// Where the renderer's target is a canvas in main memory: the rectangle's place on it. None where the renderer
+    /// must draw the rectangle itself. `clip` is in the pixels of the viewport, which lies at `viewport` on the canvas.
+    struct Placement {
+        SDL_Rect to;    ///< On the canvas.
+        SDL_Rect area;  ///< Of the canvas that may be drawn on.
+        bool scaled;
+        bool pastEdge;  ///< Of the canvas.
+    };
+    static std::optional<Placement> placementOf(const Bitmap& bitmap, const CopiedRectangle& rectangle,
+                                                const SDL_Surface& canvas, const SDL_Rect& viewport,
+                                                const SDL_Rect& clip);
+    /// Draws the rectangle onto the canvas exactly as the renderer would, but blends only the texels that need it:
+    /// it skips the transparent ones and copies the opaque ones.
+    static void compose(const Copy& copy, const CopiedRectangle& rectangle, const Placement& placement,
+                        SDL_Surface& canvas);
+    /// For a target whose pixels are out of reach: a texture to copy one to one onto `rectangle.destination` in
+    /// place of the bitmap's rectangle, with its colour and blending set; null where the renderer's own copy costs no
+    /// more. `targetArea` is the target's surface, in the pixels of the viewport.
+    SDL_Texture* textureFor(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
+                            const SDL_Rect& targetArea);
+    /// A pixel of a shading, ready to blend over the canvas.
+    struct Shade {
+        Uint32 added;  ///< To each channel.
+        Uint32 kept;   ///< Of each channel below, out of 256.
+    };
+    /// A rectangle whose corners differ in colour, as the renderer shades it from them: four divisions a pixel.
+    struct Shading {
+        std::array<DrawList::Vertex, 6> corners;
+        SDL_Rect viewport;
+        std::vector<Shade> shades;  ///< Row by row; none until it is kept.
+        int unusedPictures = 0;
+    };
+    /// The shading kept of a shaded rectangle, made once two pictures in a row draw it alike; null before.
+    const Shading* findShading(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
+    /// Blends the shading over the canvas as the renderer would, within `clip`, in the pixels of the viewport.
+    static void shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip);
+
+    /// Lets go of the copies that have not been drawn for a while, and of those drawn longest ago while all of them
+    /// take more than `mostBytes`.
+    void dropUnused(std::size_t mostBytes);
+    void clear() {
+        kept_.clear();
+        shadings_.clear();
+        seenNow_.clear();
+        seenBefore_.clear();
+    }
+
+private:
+    static Key keyOf(const Bitmap& bitmap, const CopiedRectangle& rectangle);
+    static Copy make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key);
+    SDL_Texture* makeTexture(const Copy& copy, bool plain) const;
+    static std::vector<Shade> shadingOf(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
+    static void blendRow(const Copy& copy, int row, int from, int to, Uint32* out, const Pixel& color,
+                         bool premultiplied);
+
+    SDL_Renderer& target_;
+    std::map<Key, Copy> kept_;
+    std::set<Key> seenNow_;     ///< Rectangles without a copy, in the picture being drawn.
+    std::set<Key> seenBefore_;  ///< And in the one before.
+    std::vector<Shading> shadings_;
+};
+
+}  // namespace platform
