@@ -4,35 +4,15 @@ from heroes.skins import SKINS
 from heroes.snorvel import Figure, Pose
 from pixelkit import Picture, grid
 
-# A tile of the park with its corners rounded off, lit from the top left.
+# A tile of the park with its corners rounded off, lit from the top left: a rounded top, a flat middle of one row
+# repeated, and a shaded bottom.
 LAWN_TILE = grid("""
     ....GGGGGGGGGGGGGGGGGGGGGGGG....
     ..GGllllllllllllllllllllllhhGG..
     .GlllhhhhhhhhhhhhhhhhhhhhhhhhgG.
     .GllhhhhhhhhhhhhhhhhhhhhhhhhhgG.
     GllhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
-    GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG
+""" + " GlhhhhhhhhhhhhhhhhhhhhhhhhhhhhgG" * 22 + """
     GghhhhhhhhhhhhhhhhhhhhhhhhhhhggG
     .GghhhhhhhhhhhhhhhhhhhhhhhhhggG.
     .GGgggggggggggggggggggggggggggG.
