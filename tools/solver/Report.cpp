@@ -57,6 +57,10 @@ struct Measured {
     }
 };
 
+std::string tileText(Tile tile) {
+    return "(" + std::to_string(tile.column) + ", " + std::to_string(tile.row) + ")";
+}
+
 std::string nameOf(const Puzzle& puzzle, Tile tile) {
     const PieceKind& kind = puzzle.kindAt(puzzle.start.layout, tile);
     using enum PieceKind::Role;
@@ -66,13 +70,22 @@ std::string nameOf(const Puzzle& puzzle, Tile tile) {
                        : kind.otherHalf != Tile{} ? "pair"
                                                   : "crate";
     if (kind.weight > 1) what = "weight " + std::to_string(kind.weight) + " " + what;
-    return what + " on (" + std::to_string(tile.column) + ", " + std::to_string(tile.row) + ")";
+    return what + " on " + tileText(tile);
 }
 
 std::string listOf(const Measured& level, const std::vector<Tile>& tiles) {
     if (tiles.empty()) return "-";
     std::string text;
     for (const Tile tile : tiles) text += (text.empty() ? "" : ", ") + nameOf(level.puzzle, tile);
+    return text;
+}
+
+/// A scenery group as its tiles, so that a level maker can find it on the board: "(3, 4) (3, 5)".
+std::string groupText(const std::vector<Tile>& group) {
+    std::string text;
+    for (const Tile tile : group) {
+        text += (text.empty() ? "" : " ") + tileText(tile);
+    }
     return text;
 }
 
@@ -189,6 +202,9 @@ void printLevel(const Measured& level, bool markdown) {
     std::cout << line << "\n      idle blocks: " << listOf(level, s.idleBlocks);
     if (!level.undeclaredIdle().empty()) std::cout << " (UNDECLARED: " << listOf(level, level.undeclaredIdle()) << ")";
     std::cout << "; idle scenery groups " << scenery << (level.sceneryTooIdle() ? " (too many)" : "");
+    for (std::size_t i = 0; i < s.idleScenery.size(); ++i) {
+        std::cout << (i == 0 ? ": " : ", ") << groupText(s.scenery[s.idleScenery[i]]);
+    }
     if (!s.unsettled.empty()) std::cout << "; the search gave up on " << s.unsettled.size() << " pieces";
     if (s.nearSampled) std::cout << "; the positions near the start are a sample";
     if (s.nearUnknown > 0) std::cout << "; " << s.nearUnknown << " positions near the start too big to tell";
