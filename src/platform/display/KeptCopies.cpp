@@ -295,6 +295,23 @@ const KeptCopies::Copy* KeptCopies::find(const std::shared_ptr<const Bitmap>& bi
     return &kept_.emplace(key, make(bitmap, key)).first->second;
 }
 
+bool KeptCopies::has(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle) const {
+    const Key key = keyOf(*bitmap, rectangle);
+    const auto found = kept_.find(key);
+    if (found != kept_.end()) return found->second.bitmap.lock() == bitmap;
+    return seenBefore_.contains(key);
+}
+
+void KeptCopies::keep(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle) {
+    const Key key = keyOf(*bitmap, rectangle);
+    const auto found = kept_.find(key);
+    if (found != kept_.end() && found->second.bitmap.lock() == bitmap) {
+        found->second.unusedPictures = 0;
+    } else if (found == kept_.end()) {
+        seenNow_.insert(key);
+    }
+}
+
 KeptCopies::Copy KeptCopies::make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key) {
     Copy copy;
     copy.bitmap = bitmap;

@@ -83,6 +83,12 @@ public:
     /// A rectangle whose size changes in every picture is cheaper left to the renderer.
     const Copy* find(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle);
 
+    /// Whether `find` would answer with a copy for the rectangle now.
+    bool has(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle) const;
+    /// For a rectangle that the picture keeps from the one before without drawing it again: its copy stays, or is
+    /// made when it is next drawn, as if it had been drawn.
+    void keep(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle);
+
     /// Where the renderer's target is a canvas in main memory: the rectangle's place on it. None where the renderer
     /// must draw the rectangle itself. `clip` is in the pixels of the viewport, which lies at `viewport` on the canvas.
     struct Placement {
