@@ -87,7 +87,7 @@ constexpr Uint32 blendShade(const KeptCopies::Shade& shade, Uint32 below) {
 
 /// What a kept copy holds in main memory: its texels in two formats, and their runs.
 std::size_t bytesOf(const KeptCopies::Copy& copy) {
-    return copy.screenPixels.size() * (sizeof(Uint32) + sizeof(Pixel)) + copy.runs.size() * sizeof(KeptCopies::Run);
+    return static_cast<std::size_t>(copy.stretched->w) * copy.stretched->h * sizeof(Pixel);
 }
 
 }  // namespace
@@ -189,57 +189,143 @@ std::optional<KeptCopies::Placement> KeptCopies::placementOf(const Bitmap& bitma
     return placement;
 }
 
-void KeptCopies::compose(const Copy& copy, const CopiedRectangle& rectangle, const Placement& placement,
+namespace {
+
+/// The texel of each pixel that the renderer picks in scaling `texels` to `pixels`, from the first pixel on:
+/// nearest, counted in sixteenths of sixteen bits from the middle of the first step. At whole scales it repeats
+/// each texel exactly.
+struct NearestTexels {
+    NearestTexels(int texels, int pixels)
+        : step((static_cast<Uint32>(texels) << 16) / static_cast<Uint32>(pixels)) {}
+    int operator()(int pixel) const {
+        return static_cast<int>((step / 2 + static_cast<std::uint64_t>(pixel) * step) >> 16);
+    }
+    Uint32 step;
+};
+
+constexpr Uint32 kColorBits = 0xFFFFFF;
+
+}  // namespace
+
+void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle, const Placement& placement,
                          SDL_Surface& canvas) {
     const SDL_Rect& to = placement.to;
     SDL_Rect visible{};
     if (!SDL_IntersectRect(&to, &placement.area, &visible)) return;
+    const SDL_Rect& from = rectangle.source;
     const bool premultiplied = (placement.scaled && !placement.pastEdge) || rectangle.color != kPlainColor;
+    const bool plain = rectangle.color == kPlainColor;
+    const Pixel& color = rectangle.color;
+    const NearestTexels across(from.w, to.w);
+    const NearestTexels down(from.h, to.h);
+    // The texel of each visible column, from the bitmap's left edge.
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(visible.w));
+    for (int x = 0; x < visible.w; ++x) columns[x] = from.x + across(visible.x - to.x + x);
     SDL_LockSurface(&canvas);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        blendRow(copy, y - to.y, visible.x - to.x, visible.x + visible.w - to.x, screenRow(canvas, y) + to.x,
-                 rectangle.color, premultiplied);
+        const int row = from.y + down(y - to.y);
+        const Uint32* texels = source.texels.data() + static_cast<std::ptrdiff_t>(row) * source.width;
+        Uint32* out = screenRow(canvas, y) + visible.x;
+        const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
+        auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]), last,
+                                    columns.front(), [](const Run& r, int texel) { return r.end <= texel; });
+        for (; run != last && run->begin <= columns.back(); ++run) {
+            const auto begin = std::ranges::lower_bound(columns, run->begin) - columns.begin();
+            const auto end = std::ranges::lower_bound(columns, run->end) - columns.begin();
+            if (run->opaque && plain) {
+                // Both blends give an opaque texel in its plain colour exactly.
+                for (auto x = begin; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
+                continue;
+            }
+            for (auto x = begin; x < end; ++x) {
+                const Uint32 texel = texels[columns[x]];
+                const int a = static_cast<int>(texel >> 24);
+                const int tr = (texel >> 16) & 0xFF;
+                const int tg = (texel >> 8) & 0xFF;
+                const int tb = texel & 0xFF;
+                const Uint32 below = out[x];
+                const int r = (below >> 16) & 0xFF;
+                const int g = (below >> 8) & 0xFF;
+                const int b = below & 0xFF;
+                if (premultiplied) {
+                    const int alpha = a * color.a / 255;
+                    out[x] = onScreen({static_cast<Uint8>(blendPremultiplied(tr * color.r / 255, r, alpha)),
+                                       static_cast<Uint8>(blendPremultiplied(tg * color.g / 255, g, alpha)),
+                                       static_cast<Uint8>(blendPremultiplied(tb * color.b / 255, b, alpha)), 255});
+                } else if (a == 255) {
+                    out[x] = texel & kColorBits;
+                } else {
+                    out[x] = onScreen({static_cast<Uint8>(blendStraight(tr, r, a)),
+                                       static_cast<Uint8>(blendStraight(tg, g, a)),
+                                       static_cast<Uint8>(blendStraight(tb, b, a)), 255});
+                }
+            }
+        }
     }
     SDL_UnlockSurface(&canvas);
 }
 
-/// Blends the texels from `from` up to `to` of one row of the copy onto `out`, which is where its first texel goes.
-void KeptCopies::blendRow(const Copy& copy, int row, int from, int to, Uint32* out, const Pixel& color,
-                          bool premultiplied) {
-    const Pixel* texels = texelRow(*copy.stretched, row);
-    const Uint32* screenTexels = copy.screenPixels.data() + static_cast<std::ptrdiff_t>(row) * copy.stretched->w;
-    const bool plain = color == kPlainColor;
-    const auto first = copy.runs.begin() + static_cast<std::ptrdiff_t>(copy.rowStarts[row]);
-    const auto last = copy.runs.begin() + static_cast<std::ptrdiff_t>(copy.rowStarts[row + 1]);
-    for (auto run = first; run != last; ++run) {
-        const int begin = std::max(run->begin, from);
-        const int end = std::min(run->end, to);
-        if (begin >= end) continue;
-        // Both blends give an opaque texel in its plain colour exactly.
-        if (run->opaque && plain) {
-            std::memcpy(out + begin, screenTexels + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
-            continue;
-        }
-        for (int x = begin; x < end; ++x) {
-            const Pixel& texel = texels[x];
-            const Uint32 below = out[x];
-            const int r = (below >> 16) & 0xFF;
-            const int g = (below >> 8) & 0xFF;
-            const int b = below & 0xFF;
-            Pixel blended{};
-            if (premultiplied) {
-                const int alpha = texel.a * color.a / 255;
-                blended = {static_cast<Uint8>(blendPremultiplied(texel.r * color.r / 255, r, alpha)),
-                           static_cast<Uint8>(blendPremultiplied(texel.g * color.g / 255, g, alpha)),
-                           static_cast<Uint8>(blendPremultiplied(texel.b * color.b / 255, b, alpha)), 255};
+const KeptCopies::Source* KeptCopies::sourceFor(const std::shared_ptr<const Bitmap>& bitmap) {
+    auto found = sources_.find(bitmap.get());
+    // A bitmap let go of may leave its address to a new one.
+    if (found != sources_.end() &&
+        (found->second.bitmap.lock() != bitmap || found->second.revision != bitmap->revision)) {
+        sources_.erase(found);
+        found = sources_.end();
+    }
+    if (found != sources_.end()) {
+        found->second.unusedPictures = 0;
+        return &found->second;
+    }
+    const Key key = sourceKeyOf(*bitmap);
+    if (!seenBefore_.contains(key)) {
+        seenNow_.insert(key);
+        return nullptr;
+    }
+    return &sources_.emplace(bitmap.get(), makeSource(bitmap)).first->second;
+}
+
+bool KeptCopies::hasSource(const std::shared_ptr<const Bitmap>& bitmap) const {
+    const auto found = sources_.find(bitmap.get());
+    if (found != sources_.end() && found->second.bitmap.lock() == bitmap &&
+        found->second.revision == bitmap->revision) {
+        return true;
+    }
+    return seenBefore_.contains(sourceKeyOf(*bitmap));
+}
+
+void KeptCopies::keepSource(const std::shared_ptr<const Bitmap>& bitmap) {
+    const auto found = sources_.find(bitmap.get());
+    if (found != sources_.end() && found->second.bitmap.lock() == bitmap &&
+        found->second.revision == bitmap->revision) {
+        found->second.unusedPictures = 0;
+    } else {
+        seenNow_.insert(sourceKeyOf(*bitmap));
+    }
+}
+
+KeptCopies::Source KeptCopies::makeSource(const std::shared_ptr<const Bitmap>& bitmap) {
+    Source source{bitmap, bitmap->revision, bitmap->width, {}, {}, {}};
+    source.texels.reserve(static_cast<std::size_t>(bitmap->width) * bitmap->height);
+    for (int y = 0; y < bitmap->height; ++y) {
+        source.rowStarts.push_back(source.runs.size());
+        for (int x = 0; x < bitmap->width; ++x) {
+            const Pixel& texel = bitmap->at(x, y);
+            source.texels.push_back(Uint32{texel.a} << 24 | onScreen(texel));
+            if (texel.a == 0) continue;
+            const bool opaque = texel.a == 255;
+            const bool continues = source.runs.size() > source.rowStarts.back() && source.runs.back().end == x &&
+                                   source.runs.back().opaque == opaque;
+            if (continues) {
+                ++source.runs.back().end;
             } else {
-                blended = {static_cast<Uint8>(blendStraight(texel.r, r, texel.a)),
-                           static_cast<Uint8>(blendStraight(texel.g, g, texel.a)),
-                           static_cast<Uint8>(blendStraight(texel.b, b, texel.a)), 255};
+                source.runs.push_back({x, x + 1, opaque});
             }
-            out[x] = onScreen(texel.a == 255 && !premultiplied ? texel : blended);
         }
     }
+    source.rowStarts.push_back(source.runs.size());
+    return source;
 }
 
 SDL_Texture* KeptCopies::textureFor(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
@@ -295,48 +381,15 @@ const KeptCopies::Copy* KeptCopies::find(const std::shared_ptr<const Bitmap>& bi
     return &kept_.emplace(key, make(bitmap, key)).first->second;
 }
 
-bool KeptCopies::has(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle) const {
-    const Key key = keyOf(*bitmap, rectangle);
-    const auto found = kept_.find(key);
-    if (found != kept_.end()) return found->second.bitmap.lock() == bitmap;
-    return seenBefore_.contains(key);
-}
-
-void KeptCopies::keep(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle) {
-    const Key key = keyOf(*bitmap, rectangle);
-    const auto found = kept_.find(key);
-    if (found != kept_.end() && found->second.bitmap.lock() == bitmap) {
-        found->second.unusedPictures = 0;
-    } else if (found == kept_.end()) {
-        seenNow_.insert(key);
-    }
-}
-
 KeptCopies::Copy KeptCopies::make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key) {
     Copy copy;
     copy.bitmap = bitmap;
     copy.stretched = stretch(*bitmap, {key.x, key.y, key.width, key.height}, key.stretchedWidth, key.stretchedHeight);
-    copy.screenPixels.reserve(static_cast<std::size_t>(key.stretchedWidth) * key.stretchedHeight);
     copy.opaque = true;
-    for (int y = 0; y < key.stretchedHeight; ++y) {
-        copy.rowStarts.push_back(copy.runs.size());
+    for (int y = 0; y < key.stretchedHeight && copy.opaque; ++y) {
         const Pixel* texels = texelRow(*copy.stretched, y);
-        for (int x = 0; x < key.stretchedWidth; ++x) {
-            const Pixel& texel = texels[x];
-            copy.screenPixels.push_back(onScreen(texel));
-            copy.opaque = copy.opaque && texel.a == 255;
-            if (texel.a == 0) continue;
-            const bool opaque = texel.a == 255;
-            const bool continues = copy.runs.size() > copy.rowStarts.back() && copy.runs.back().end == x &&
-                                   copy.runs.back().opaque == opaque;
-            if (continues) {
-                ++copy.runs.back().end;
-            } else {
-                copy.runs.push_back({x, x + 1, opaque});
-            }
-        }
+        copy.opaque = std::all_of(texels, texels + key.stretchedWidth, [](const Pixel& texel) { return texel.a == 255; });
     }
-    copy.rowStarts.push_back(copy.runs.size());
     return copy;
 }
 
@@ -430,6 +483,10 @@ void KeptCopies::dropUnused(std::size_t mostBytes) {
         kept_.erase(oldest);
     }
     for (auto& [key, copy] : kept_) ++copy.unusedPictures;
+    std::erase_if(sources_, [](const auto& entry) {
+        return entry.second.unusedPictures > kMostUnusedPictures || entry.second.bitmap.expired();
+    });
+    for (auto& [bitmap, source] : sources_) ++source.unusedPictures;
     seenBefore_ = std::move(seenNow_);
     seenNow_.clear();
 }

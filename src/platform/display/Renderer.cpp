@@ -222,10 +222,9 @@ struct Renderer::Impl {
             const SDL_Rect whole = toPixels(batch.clip);
             SDL_Rect clip = whole;
             if (within && !SDL_IntersectRect(&whole, within, &clip)) clip = {};
-            if (from >= to || SDL_RectEmpty(&clip)) {
-                if (within && withCopies) keepCopies(batch, from, to);
-                continue;
-            }
+            // What a picture keeps from the one before without drawing it again keeps its source.
+            if (within && withCopies && batch.bitmap && !batch.glow) copies->keepSource(batch.bitmap);
+            if (from >= to || SDL_RectEmpty(&clip)) continue;
             SDL_RenderSetClipRect(&target, &clip);
             const auto draw = [&](int first, int last) {
                 if (withCopies && batch.bitmap && !batch.glow) {
@@ -252,19 +251,8 @@ struct Renderer::Impl {
                 }
                 if (run >= 0) draw(run, piece);
                 run = -1;
-                if (withCopies) keepCopies(batch, piece, last);
             }
             if (run >= 0) draw(run, to);
-        }
-    }
-
-    /// The kept copies of what a picture keeps from the one before without drawing it stay kept.
-    void keepCopies(const DrawList::Batch& batch, int from, int to) {
-        if (!batch.bitmap || batch.glow) return;
-        for (int quad = from; quad + 6 <= to; quad += 6) {
-            const auto rectangle =
-                copiedRectangleOf(list.vertices().subspan(quad).first<6>(), batch.bitmap->width, batch.bitmap->height);
-            if (rectangle) copies->keep(batch.bitmap, *rectangle);
         }
     }
 
@@ -292,14 +280,14 @@ struct Renderer::Impl {
             if (!rectangle) continue;
             if (pixels) {
                 auto placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, *pixels, viewport, whole);
-                const KeptCopies::Copy* copy = placement ? copies->find(batch.bitmap, *rectangle) : nullptr;
-                if (!copy) continue;
+                const KeptCopies::Source* source = placement ? copies->sourceFor(batch.bitmap) : nullptr;
+                if (!source) continue;
                 const SDL_Rect part{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
                 SDL_IntersectRect(&placement->area, &part, &placement->area);
                 drawTriangles(batch, pending, quad);
                 // What the renderer has queued goes first.
                 SDL_RenderFlush(&target);
-                KeptCopies::compose(*copy, *rectangle, *placement, *pixels);
+                KeptCopies::compose(*source, *rectangle, *placement, *pixels);
             } else {
                 SDL_Texture* copy = copies->textureFor(batch.bitmap, *rectangle, area);
                 if (!copy) continue;
@@ -408,7 +396,7 @@ struct Renderer::Impl {
         }
         // Scaled: exact only where a kept copy is blended in its place.
         return !KeptCopies::placementOf(*batch.bitmap, *rectangle, pixels, viewport, toPixels(batch.clip)) ||
-               !copies->has(batch.bitmap, *rectangle);
+               !copies->hasSource(batch.bitmap);
     }
 
     /// Marks where the list's picture differs from the one shown: the boxes of the pieces of each that the other
