@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -223,10 +224,13 @@ void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle,
     columns.resize(static_cast<std::size_t>(visible.w));
     for (int x = 0; x < visible.w; ++x) columns[x] = from.x + across(visible.x - to.x + x);
     SDL_LockSurface(&canvas);
+    int rowBefore = -1;
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         const int row = from.y + down(y - to.y);
         const Uint32* texels = source.texels.data() + static_cast<std::ptrdiff_t>(row) * source.width;
         Uint32* out = screenRow(canvas, y) + visible.x;
+        // Scaled up, the row above may have come from the same texels: its opaque runs are these pixels already.
+        const Uint32* above = std::exchange(rowBefore, row) == row ? screenRow(canvas, y - 1) + visible.x : nullptr;
         const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
         auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]), last,
                                     columns.front(), [](const Run& r, int texel) { return r.end <= texel; });
@@ -235,7 +239,11 @@ void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle,
             const auto end = std::ranges::lower_bound(columns, run->end) - columns.begin();
             if (run->opaque && plain) {
                 // Both blends give an opaque texel in its plain colour exactly.
-                for (auto x = begin; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
+                if (above) {
+                    std::memcpy(out + begin, above + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
+                } else {
+                    for (auto x = begin; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
+                }
                 continue;
             }
             for (auto x = begin; x < end; ++x) {
@@ -418,49 +426,63 @@ const KeptCopies::Shading* KeptCopies::findShading(std::span<const DrawList::Ver
                shading.viewport.y == viewport.y;
     });
     if (found != shadings_.end()) {
-        if (found->shades.empty()) found->shades = shadingOf(corners, viewport);
+        if (found->rowStarts.empty()) shadeRuns(*found);
         found->unusedPictures = 0;
         return &*found;
     }
     // Shaded from the second picture that draws it alike on: one that moves costs no more than before.
-    shadings_.push_back({{}, viewport, {}, 0});
+    shadings_.push_back({{}, viewport, {}, {}, 0});
     std::ranges::copy(corners, shadings_.back().corners.begin());
     return nullptr;
 }
 
-std::vector<KeptCopies::Shade> KeptCopies::shadingOf(std::span<const DrawList::Vertex, 6> corners,
-                                                     const SDL_Rect& viewport) {
+void KeptCopies::shadeRuns(Shading& shading) {
     // Shading without blending into pixels with alpha gives the renderer's own shades.
-    const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(corners), viewport);
+    const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(shading.corners), shading.viewport);
     const sdl::Surface buffer(
         sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, std::max(to.x + to.w, 1), std::max(to.y + to.h, 1), 32,
                                                     SDL_PIXELFORMAT_ARGB8888),
                      "cannot shade"));
     const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer(
         sdl::checked(SDL_CreateSoftwareRenderer(buffer.get()), "cannot shade"));
-    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SDL_RenderSetViewport(renderer.get(), &shading.viewport);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    const DrawList::Vertex& first = corners[0];
+    const DrawList::Vertex& first = shading.corners[0];
     constexpr int kStride = sizeof first;
     SDL_RenderGeometryRaw(renderer.get(), nullptr, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          kStride, &first.u, kStride, static_cast<int>(corners.size()), nullptr, 0, 0);
+                          kStride, &first.u, kStride, static_cast<int>(shading.corners.size()), nullptr, 0, 0);
     SDL_RenderFlush(renderer.get());
-    std::vector<Shade> shades(static_cast<std::size_t>(to.w) * to.h, shadeOf(0));
-    for (int y = std::max(to.y, 0); y < to.y + to.h; ++y) {
+    for (int y = to.y; y < to.y + to.h; ++y) {
+        shading.rowStarts.push_back(shading.runs.size());
+        // Off the canvas's top or left the renderer shades nothing: those pixels are never drawn.
+        if (y < 0) continue;
         for (int x = std::max(to.x, 0); x < to.x + to.w; ++x) {
-            shades[static_cast<std::size_t>(y - to.y) * to.w + (x - to.x)] = shadeOf(screenRow(*buffer, y)[x]);
+            const Shade shade = shadeOf(screenRow(*buffer, y)[x]);
+            ShadeRun* last = shading.runs.size() > shading.rowStarts.back() ? &shading.runs.back() : nullptr;
+            if (last && last->end == x - to.x && last->shade.added == shade.added && last->shade.kept == shade.kept) {
+                ++last->end;
+            } else {
+                shading.runs.push_back({x - to.x, x - to.x + 1, shade});
+            }
         }
     }
-    return shades;
+    shading.rowStarts.push_back(shading.runs.size());
 }
 
 void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip) {
     const auto [to, visible] = onCanvas(*shadedRectangleOf(shading.corners), shading.viewport, clip);
     SDL_LockSurface(&canvas);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        Uint32* row = screenRow(canvas, y);
-        const Shade* shades = shading.shades.data() + static_cast<std::ptrdiff_t>(y - to.y) * to.w - to.x;
-        for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = blendShade(shades[x], row[x]);
+        Uint32* row = screenRow(canvas, y) + to.x;
+        const auto first = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y]);
+        const auto last = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y + 1]);
+        for (auto run = first; run != last; ++run) {
+            if (run->shade.kept == 256) continue;  // Clear: every pixel stays.
+            const int begin = std::max(run->begin, visible.x - to.x);
+            const int end = std::min(run->end, visible.x + visible.w - to.x);
+            const Shade shade = run->shade;
+            for (int x = begin; x < end; ++x) row[x] = blendShade(shade, row[x]);
+        }
     }
     SDL_UnlockSurface(&canvas);
 }

@@ -125,11 +125,20 @@ public:
         Uint32 added;  ///< To each channel.
         Uint32 kept;   ///< Of each channel below, out of 256.
     };
+    /// Pixels of a row of a shading, from `begin` up to `end` across the rectangle, all of one shade.
+    struct ShadeRun {
+        int begin;
+        int end;
+        Shade shade;
+    };
     /// A rectangle whose corners differ in colour, as the renderer shades it from them: four divisions a pixel.
     struct Shading {
         std::array<DrawList::Vertex, 6> corners;
         SDL_Rect viewport;
-        std::vector<Shade> shades;  ///< Row by row; none until it is kept.
+        /// Row by row, each run of pixels of one shade: a gradient down the rectangle has few in a row. None until
+        /// it is kept.
+        std::vector<ShadeRun> runs;
+        std::vector<std::size_t> rowStarts;
         int unusedPictures = 0;
     };
     /// The shading kept of a shaded rectangle, made once two pictures in a row draw it alike; null before.
@@ -155,7 +164,7 @@ private:
     static Source makeSource(const std::shared_ptr<const Bitmap>& bitmap);
     static Copy make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key);
     SDL_Texture* makeTexture(const Copy& copy, bool plain) const;
-    static std::vector<Shade> shadingOf(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
+    static void shadeRuns(Shading& shading);
     SDL_Renderer& target_;
     std::map<Key, Copy> kept_;
     std::map<const Bitmap*, Source> sources_;
