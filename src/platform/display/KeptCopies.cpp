@@ -206,6 +206,29 @@ struct NearestTexels {
 
 constexpr Uint32 kColorBits = 0xFFFFFF;
 
+/// A texel, alpha in its top byte, over a pixel of the canvas, as the renderer blends a copy with a colour or scaled.
+Uint32 blendedPremultiplied(Uint32 texel, Uint32 below, const Pixel& color) {
+    const int alpha = static_cast<int>(texel >> 24) * color.a / 255;
+    const auto channel = [&](int shift, int by) {
+        return static_cast<Uint32>(blendPremultiplied(static_cast<int>((texel >> shift) & 0xFF) * by / 255,
+                                                      static_cast<int>((below >> shift) & 0xFF), alpha))
+               << shift;
+    };
+    return channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
+}
+
+/// The same, as the renderer blends a plain copy one to one.
+Uint32 blendedStraight(Uint32 texel, Uint32 below) {
+    const int alpha = static_cast<int>(texel >> 24);
+    if (alpha == 255) return texel & kColorBits;
+    const auto channel = [&](int shift) {
+        return static_cast<Uint32>(blendStraight(static_cast<int>((texel >> shift) & 0xFF),
+                                                 static_cast<int>((below >> shift) & 0xFF), alpha))
+               << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
 }  // namespace
 
 void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle, const Placement& placement,
@@ -223,6 +246,13 @@ void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle,
     thread_local std::vector<int> columns;
     columns.resize(static_cast<std::size_t>(visible.w));
     for (int x = 0; x < visible.w; ++x) columns[x] = from.x + across(visible.x - to.x + x);
+    // Where the runs of the row of texels fall among the visible columns: the same for each row scaled from it.
+    struct Span {
+        std::ptrdiff_t begin;
+        std::ptrdiff_t end;
+        bool opaque;
+    };
+    thread_local std::vector<Span> spans;
     SDL_LockSurface(&canvas);
     int rowBefore = -1;
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
@@ -230,44 +260,30 @@ void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle,
         const Uint32* texels = source.texels.data() + static_cast<std::ptrdiff_t>(row) * source.width;
         Uint32* out = screenRow(canvas, y) + visible.x;
         // Scaled up, the row above may have come from the same texels: its opaque runs are these pixels already.
-        const Uint32* above = std::exchange(rowBefore, row) == row ? screenRow(canvas, y - 1) + visible.x : nullptr;
-        const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
-        auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]), last,
-                                    columns.front(), [](const Run& r, int texel) { return r.end <= texel; });
-        for (; run != last && run->begin <= columns.back(); ++run) {
-            const auto begin = std::ranges::lower_bound(columns, run->begin) - columns.begin();
-            const auto end = std::ranges::lower_bound(columns, run->end) - columns.begin();
-            if (run->opaque && plain) {
+        const bool again = std::exchange(rowBefore, row) == row;
+        const Uint32* above = again ? screenRow(canvas, y - 1) + visible.x : nullptr;
+        if (!again) {
+            spans.clear();
+            const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
+            auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]),
+                                        last, columns.front(), [](const Run& r, int texel) { return r.end <= texel; });
+            for (; run != last && run->begin <= columns.back(); ++run) {
+                spans.push_back({std::ranges::lower_bound(columns, run->begin) - columns.begin(),
+                                 std::ranges::lower_bound(columns, run->end) - columns.begin(), run->opaque});
+            }
+        }
+        for (const auto& [begin, end, opaque] : spans) {
+            if (opaque && plain) {
                 // Both blends give an opaque texel in its plain colour exactly.
                 if (above) {
                     std::memcpy(out + begin, above + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
                 } else {
                     for (auto x = begin; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
                 }
-                continue;
-            }
-            for (auto x = begin; x < end; ++x) {
-                const Uint32 texel = texels[columns[x]];
-                const int a = static_cast<int>(texel >> 24);
-                const int tr = (texel >> 16) & 0xFF;
-                const int tg = (texel >> 8) & 0xFF;
-                const int tb = texel & 0xFF;
-                const Uint32 below = out[x];
-                const int r = (below >> 16) & 0xFF;
-                const int g = (below >> 8) & 0xFF;
-                const int b = below & 0xFF;
-                if (premultiplied) {
-                    const int alpha = a * color.a / 255;
-                    out[x] = onScreen({static_cast<Uint8>(blendPremultiplied(tr * color.r / 255, r, alpha)),
-                                       static_cast<Uint8>(blendPremultiplied(tg * color.g / 255, g, alpha)),
-                                       static_cast<Uint8>(blendPremultiplied(tb * color.b / 255, b, alpha)), 255});
-                } else if (a == 255) {
-                    out[x] = texel & kColorBits;
-                } else {
-                    out[x] = onScreen({static_cast<Uint8>(blendStraight(tr, r, a)),
-                                       static_cast<Uint8>(blendStraight(tg, g, a)),
-                                       static_cast<Uint8>(blendStraight(tb, b, a)), 255});
-                }
+            } else if (premultiplied) {
+                for (auto x = begin; x < end; ++x) out[x] = blendedPremultiplied(texels[columns[x]], out[x], color);
+            } else {
+                for (auto x = begin; x < end; ++x) out[x] = blendedStraight(texels[columns[x]], out[x]);
             }
         }
     }
