@@ -105,6 +105,8 @@ void DrawList::addPicture(const DrawState& state, const Texture& picture, Color 
     mapTexels(corners, {region.x, region.y, region.width + extra, region.height + extra}, *picture.bitmap);
 
     const auto addPass = [&](Pixel paint, bool glow) {
+        // Fully transparent, it would change no pixel, at the cost of blending every one it covers.
+        if (paint.a == 0) return;
         for (Vertex& corner : corners) corner.color = paint;
         useBatch(picture.bitmap, state.clip, glow);
         addCorners(corners);
@@ -121,6 +123,7 @@ void DrawList::addRectangle(const DrawState& state, Point size, Color color, con
     for (std::size_t i = 0; i < corners.size(); ++i) {
         corners[i].color = shade(color, state.filter.brightness, state.filter.tint, state.alpha * alphas[i]);
     }
+    if (std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; })) return;
     std::shared_ptr<const Bitmap> inUse = batches_.empty() ? nullptr : batches_.back().bitmap;
     const bool gradient = std::ranges::any_of(alphas, [&](double alpha) { return alpha != alphas[0]; });
     if (inUse && inUse->solidX >= 0 && !(gradient && plainGradients)) {

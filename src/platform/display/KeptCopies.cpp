@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -87,7 +88,7 @@ constexpr Uint32 blendShade(const KeptCopies::Shade& shade, Uint32 below) {
 
 /// What a kept copy holds in main memory: its texels in two formats, and their runs.
 std::size_t bytesOf(const KeptCopies::Copy& copy) {
-    return copy.screenPixels.size() * (sizeof(Uint32) + sizeof(Pixel)) + copy.runs.size() * sizeof(KeptCopies::Run);
+    return static_cast<std::size_t>(copy.stretched->w) * copy.stretched->h * sizeof(Pixel);
 }
 
 }  // namespace
@@ -189,57 +190,166 @@ std::optional<KeptCopies::Placement> KeptCopies::placementOf(const Bitmap& bitma
     return placement;
 }
 
-void KeptCopies::compose(const Copy& copy, const CopiedRectangle& rectangle, const Placement& placement,
+namespace {
+
+/// The texel of each pixel that the renderer picks in scaling `texels` to `pixels`, from the first pixel on:
+/// nearest, counted in sixteenths of sixteen bits from the middle of the first step. At whole scales it repeats
+/// each texel exactly.
+struct NearestTexels {
+    NearestTexels(int texels, int pixels)
+        : step((static_cast<Uint32>(texels) << 16) / static_cast<Uint32>(pixels)) {}
+    int operator()(int pixel) const {
+        return static_cast<int>((step / 2 + static_cast<std::uint64_t>(pixel) * step) >> 16);
+    }
+    Uint32 step;
+};
+
+constexpr Uint32 kColorBits = 0xFFFFFF;
+
+/// A texel, alpha in its top byte, over a pixel of the canvas, as the renderer blends a copy with a colour or scaled.
+Uint32 blendedPremultiplied(Uint32 texel, Uint32 below, const Pixel& color) {
+    const int alpha = static_cast<int>(texel >> 24) * color.a / 255;
+    const auto channel = [&](int shift, int by) {
+        return static_cast<Uint32>(blendPremultiplied(static_cast<int>((texel >> shift) & 0xFF) * by / 255,
+                                                      static_cast<int>((below >> shift) & 0xFF), alpha))
+               << shift;
+    };
+    return channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
+}
+
+/// The same, as the renderer blends a plain copy one to one.
+Uint32 blendedStraight(Uint32 texel, Uint32 below) {
+    const int alpha = static_cast<int>(texel >> 24);
+    if (alpha == 255) return texel & kColorBits;
+    const auto channel = [&](int shift) {
+        return static_cast<Uint32>(blendStraight(static_cast<int>((texel >> shift) & 0xFF),
+                                                 static_cast<int>((below >> shift) & 0xFF), alpha))
+               << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle, const Placement& placement,
                          SDL_Surface& canvas) {
     const SDL_Rect& to = placement.to;
     SDL_Rect visible{};
     if (!SDL_IntersectRect(&to, &placement.area, &visible)) return;
+    const SDL_Rect& from = rectangle.source;
     const bool premultiplied = (placement.scaled && !placement.pastEdge) || rectangle.color != kPlainColor;
+    const bool plain = rectangle.color == kPlainColor;
+    const Pixel& color = rectangle.color;
+    const NearestTexels across(from.w, to.w);
+    const NearestTexels down(from.h, to.h);
+    // The texel of each visible column, from the bitmap's left edge.
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(visible.w));
+    for (int x = 0; x < visible.w; ++x) columns[x] = from.x + across(visible.x - to.x + x);
+    // Where the runs of the row of texels fall among the visible columns: the same for each row scaled from it.
+    struct Span {
+        std::ptrdiff_t begin;
+        std::ptrdiff_t end;
+        bool opaque;
+    };
+    thread_local std::vector<Span> spans;
     SDL_LockSurface(&canvas);
+    int rowBefore = -1;
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        blendRow(copy, y - to.y, visible.x - to.x, visible.x + visible.w - to.x, screenRow(canvas, y) + to.x,
-                 rectangle.color, premultiplied);
+        const int row = from.y + down(y - to.y);
+        const Uint32* texels = source.texels.data() + static_cast<std::ptrdiff_t>(row) * source.width;
+        Uint32* out = screenRow(canvas, y) + visible.x;
+        // Scaled up, the row above may have come from the same texels: its opaque runs are these pixels already.
+        const bool again = std::exchange(rowBefore, row) == row;
+        const Uint32* above = again ? screenRow(canvas, y - 1) + visible.x : nullptr;
+        if (!again) {
+            spans.clear();
+            const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
+            auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]),
+                                        last, columns.front(), [](const Run& r, int texel) { return r.end <= texel; });
+            for (; run != last && run->begin <= columns.back(); ++run) {
+                spans.push_back({std::ranges::lower_bound(columns, run->begin) - columns.begin(),
+                                 std::ranges::lower_bound(columns, run->end) - columns.begin(), run->opaque});
+            }
+        }
+        for (const auto& [begin, end, opaque] : spans) {
+            if (opaque && plain) {
+                // Both blends give an opaque texel in its plain colour exactly.
+                if (above) {
+                    std::memcpy(out + begin, above + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
+                } else {
+                    for (auto x = begin; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
+                }
+            } else if (premultiplied) {
+                for (auto x = begin; x < end; ++x) out[x] = blendedPremultiplied(texels[columns[x]], out[x], color);
+            } else {
+                for (auto x = begin; x < end; ++x) out[x] = blendedStraight(texels[columns[x]], out[x]);
+            }
+        }
     }
     SDL_UnlockSurface(&canvas);
 }
 
-/// Blends the texels from `from` up to `to` of one row of the copy onto `out`, which is where its first texel goes.
-void KeptCopies::blendRow(const Copy& copy, int row, int from, int to, Uint32* out, const Pixel& color,
-                          bool premultiplied) {
-    const Pixel* texels = texelRow(*copy.stretched, row);
-    const Uint32* screenTexels = copy.screenPixels.data() + static_cast<std::ptrdiff_t>(row) * copy.stretched->w;
-    const bool plain = color == kPlainColor;
-    const auto first = copy.runs.begin() + static_cast<std::ptrdiff_t>(copy.rowStarts[row]);
-    const auto last = copy.runs.begin() + static_cast<std::ptrdiff_t>(copy.rowStarts[row + 1]);
-    for (auto run = first; run != last; ++run) {
-        const int begin = std::max(run->begin, from);
-        const int end = std::min(run->end, to);
-        if (begin >= end) continue;
-        // Both blends give an opaque texel in its plain colour exactly.
-        if (run->opaque && plain) {
-            std::memcpy(out + begin, screenTexels + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
-            continue;
-        }
-        for (int x = begin; x < end; ++x) {
-            const Pixel& texel = texels[x];
-            const Uint32 below = out[x];
-            const int r = (below >> 16) & 0xFF;
-            const int g = (below >> 8) & 0xFF;
-            const int b = below & 0xFF;
-            Pixel blended{};
-            if (premultiplied) {
-                const int alpha = texel.a * color.a / 255;
-                blended = {static_cast<Uint8>(blendPremultiplied(texel.r * color.r / 255, r, alpha)),
-                           static_cast<Uint8>(blendPremultiplied(texel.g * color.g / 255, g, alpha)),
-                           static_cast<Uint8>(blendPremultiplied(texel.b * color.b / 255, b, alpha)), 255};
+const KeptCopies::Source* KeptCopies::sourceFor(const std::shared_ptr<const Bitmap>& bitmap) {
+    auto found = sources_.find(bitmap.get());
+    // A bitmap let go of may leave its address to a new one.
+    if (found != sources_.end() &&
+        (found->second.bitmap.lock() != bitmap || found->second.revision != bitmap->revision)) {
+        sources_.erase(found);
+        found = sources_.end();
+    }
+    if (found != sources_.end()) {
+        found->second.unusedPictures = 0;
+        return &found->second;
+    }
+    const Key key = sourceKeyOf(*bitmap);
+    if (!seenBefore_.contains(key)) {
+        seenNow_.insert(key);
+        return nullptr;
+    }
+    return &sources_.emplace(bitmap.get(), makeSource(bitmap)).first->second;
+}
+
+bool KeptCopies::hasSource(const std::shared_ptr<const Bitmap>& bitmap) const {
+    const auto found = sources_.find(bitmap.get());
+    if (found != sources_.end() && found->second.bitmap.lock() == bitmap &&
+        found->second.revision == bitmap->revision) {
+        return true;
+    }
+    return seenBefore_.contains(sourceKeyOf(*bitmap));
+}
+
+void KeptCopies::keepSource(const std::shared_ptr<const Bitmap>& bitmap) {
+    const auto found = sources_.find(bitmap.get());
+    if (found != sources_.end() && found->second.bitmap.lock() == bitmap &&
+        found->second.revision == bitmap->revision) {
+        found->second.unusedPictures = 0;
+    } else {
+        seenNow_.insert(sourceKeyOf(*bitmap));
+    }
+}
+
+KeptCopies::Source KeptCopies::makeSource(const std::shared_ptr<const Bitmap>& bitmap) {
+    Source source{bitmap, bitmap->revision, bitmap->width, {}, {}, {}};
+    source.texels.reserve(static_cast<std::size_t>(bitmap->width) * bitmap->height);
+    for (int y = 0; y < bitmap->height; ++y) {
+        source.rowStarts.push_back(source.runs.size());
+        for (int x = 0; x < bitmap->width; ++x) {
+            const Pixel& texel = bitmap->at(x, y);
+            source.texels.push_back(Uint32{texel.a} << 24 | onScreen(texel));
+            if (texel.a == 0) continue;
+            const bool opaque = texel.a == 255;
+            const bool continues = source.runs.size() > source.rowStarts.back() && source.runs.back().end == x &&
+                                   source.runs.back().opaque == opaque;
+            if (continues) {
+                ++source.runs.back().end;
             } else {
-                blended = {static_cast<Uint8>(blendStraight(texel.r, r, texel.a)),
-                           static_cast<Uint8>(blendStraight(texel.g, g, texel.a)),
-                           static_cast<Uint8>(blendStraight(texel.b, b, texel.a)), 255};
+                source.runs.push_back({x, x + 1, opaque});
             }
-            out[x] = onScreen(texel.a == 255 && !premultiplied ? texel : blended);
         }
     }
+    source.rowStarts.push_back(source.runs.size());
+    return source;
 }
 
 SDL_Texture* KeptCopies::textureFor(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle,
@@ -299,27 +409,11 @@ KeptCopies::Copy KeptCopies::make(const std::shared_ptr<const Bitmap>& bitmap, c
     Copy copy;
     copy.bitmap = bitmap;
     copy.stretched = stretch(*bitmap, {key.x, key.y, key.width, key.height}, key.stretchedWidth, key.stretchedHeight);
-    copy.screenPixels.reserve(static_cast<std::size_t>(key.stretchedWidth) * key.stretchedHeight);
     copy.opaque = true;
-    for (int y = 0; y < key.stretchedHeight; ++y) {
-        copy.rowStarts.push_back(copy.runs.size());
+    for (int y = 0; y < key.stretchedHeight && copy.opaque; ++y) {
         const Pixel* texels = texelRow(*copy.stretched, y);
-        for (int x = 0; x < key.stretchedWidth; ++x) {
-            const Pixel& texel = texels[x];
-            copy.screenPixels.push_back(onScreen(texel));
-            copy.opaque = copy.opaque && texel.a == 255;
-            if (texel.a == 0) continue;
-            const bool opaque = texel.a == 255;
-            const bool continues = copy.runs.size() > copy.rowStarts.back() && copy.runs.back().end == x &&
-                                   copy.runs.back().opaque == opaque;
-            if (continues) {
-                ++copy.runs.back().end;
-            } else {
-                copy.runs.push_back({x, x + 1, opaque});
-            }
-        }
+        copy.opaque = std::all_of(texels, texels + key.stretchedWidth, [](const Pixel& texel) { return texel.a == 255; });
     }
-    copy.rowStarts.push_back(copy.runs.size());
     return copy;
 }
 
@@ -348,49 +442,63 @@ const KeptCopies::Shading* KeptCopies::findShading(std::span<const DrawList::Ver
                shading.viewport.y == viewport.y;
     });
     if (found != shadings_.end()) {
-        if (found->shades.empty()) found->shades = shadingOf(corners, viewport);
+        if (found->rowStarts.empty()) shadeRuns(*found);
         found->unusedPictures = 0;
         return &*found;
     }
     // Shaded from the second picture that draws it alike on: one that moves costs no more than before.
-    shadings_.push_back({{}, viewport, {}, 0});
+    shadings_.push_back({{}, viewport, {}, {}, 0});
     std::ranges::copy(corners, shadings_.back().corners.begin());
     return nullptr;
 }
 
-std::vector<KeptCopies::Shade> KeptCopies::shadingOf(std::span<const DrawList::Vertex, 6> corners,
-                                                     const SDL_Rect& viewport) {
+void KeptCopies::shadeRuns(Shading& shading) {
     // Shading without blending into pixels with alpha gives the renderer's own shades.
-    const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(corners), viewport);
+    const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(shading.corners), shading.viewport);
     const sdl::Surface buffer(
         sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, std::max(to.x + to.w, 1), std::max(to.y + to.h, 1), 32,
                                                     SDL_PIXELFORMAT_ARGB8888),
                      "cannot shade"));
     const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer(
         sdl::checked(SDL_CreateSoftwareRenderer(buffer.get()), "cannot shade"));
-    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SDL_RenderSetViewport(renderer.get(), &shading.viewport);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    const DrawList::Vertex& first = corners[0];
+    const DrawList::Vertex& first = shading.corners[0];
     constexpr int kStride = sizeof first;
     SDL_RenderGeometryRaw(renderer.get(), nullptr, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          kStride, &first.u, kStride, static_cast<int>(corners.size()), nullptr, 0, 0);
+                          kStride, &first.u, kStride, static_cast<int>(shading.corners.size()), nullptr, 0, 0);
     SDL_RenderFlush(renderer.get());
-    std::vector<Shade> shades(static_cast<std::size_t>(to.w) * to.h, shadeOf(0));
-    for (int y = std::max(to.y, 0); y < to.y + to.h; ++y) {
+    for (int y = to.y; y < to.y + to.h; ++y) {
+        shading.rowStarts.push_back(shading.runs.size());
+        // Off the canvas's top or left the renderer shades nothing: those pixels are never drawn.
+        if (y < 0) continue;
         for (int x = std::max(to.x, 0); x < to.x + to.w; ++x) {
-            shades[static_cast<std::size_t>(y - to.y) * to.w + (x - to.x)] = shadeOf(screenRow(*buffer, y)[x]);
+            const Shade shade = shadeOf(screenRow(*buffer, y)[x]);
+            ShadeRun* last = shading.runs.size() > shading.rowStarts.back() ? &shading.runs.back() : nullptr;
+            if (last && last->end == x - to.x && last->shade.added == shade.added && last->shade.kept == shade.kept) {
+                ++last->end;
+            } else {
+                shading.runs.push_back({x - to.x, x - to.x + 1, shade});
+            }
         }
     }
-    return shades;
+    shading.rowStarts.push_back(shading.runs.size());
 }
 
 void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip) {
     const auto [to, visible] = onCanvas(*shadedRectangleOf(shading.corners), shading.viewport, clip);
     SDL_LockSurface(&canvas);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        Uint32* row = screenRow(canvas, y);
-        const Shade* shades = shading.shades.data() + static_cast<std::ptrdiff_t>(y - to.y) * to.w - to.x;
-        for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = blendShade(shades[x], row[x]);
+        Uint32* row = screenRow(canvas, y) + to.x;
+        const auto first = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y]);
+        const auto last = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y + 1]);
+        for (auto run = first; run != last; ++run) {
+            if (run->shade.kept == 256) continue;  // Clear: every pixel stays.
+            const int begin = std::max(run->begin, visible.x - to.x);
+            const int end = std::min(run->end, visible.x + visible.w - to.x);
+            const Shade shade = run->shade;
+            for (int x = begin; x < end; ++x) row[x] = blendShade(shade, row[x]);
+        }
     }
     SDL_UnlockSurface(&canvas);
 }
@@ -413,6 +521,10 @@ void KeptCopies::dropUnused(std::size_t mostBytes) {
         kept_.erase(oldest);
     }
     for (auto& [key, copy] : kept_) ++copy.unusedPictures;
+    std::erase_if(sources_, [](const auto& entry) {
+        return entry.second.unusedPictures > kMostUnusedPictures || entry.second.bitmap.expired();
+    });
+    for (auto& [bitmap, source] : sources_) ++source.unusedPictures;
     seenBefore_ = std::move(seenNow_);
     seenNow_.clear();
 }

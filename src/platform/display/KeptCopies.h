@@ -69,10 +69,7 @@ public:
     /// A rectangle of a bitmap, stretched to the size it is drawn at.
     struct Copy {
         std::weak_ptr<const Bitmap> bitmap;
-        sdl::Surface stretched;            ///< In the renderer's texture format.
-        std::vector<Uint32> screenPixels;  ///< The same in the canvas's format, for copying opaque runs.
-        std::vector<Run> runs;             ///< Row after row; transparent texels are in none.
-        std::vector<std::size_t> rowStarts;
+        sdl::Surface stretched;  ///< In the renderer's texture format.
         bool opaque = false;
         mutable sdl::Owner<SDL_Texture, SDL_DestroyTexture> plainTexture;  ///< In the target's format, unblended.
         mutable sdl::Owner<SDL_Texture, SDL_DestroyTexture> blendedTexture;
@@ -82,6 +79,26 @@ public:
     /// The copy kept of the rectangle, made once it is drawn at the same size in two pictures in a row; null before.
     /// A rectangle whose size changes in every picture is cheaper left to the renderer.
     const Copy* find(const std::shared_ptr<const Bitmap>& bitmap, const CopiedRectangle& rectangle);
+
+    /// A bitmap's texels in the canvas's format, with their alpha in the byte the canvas leaves unused, and their
+    /// runs, row after row: what rectangles of it are blended from onto a canvas in main memory, at any scale.
+    struct Source {
+        std::weak_ptr<const Bitmap> bitmap;
+        unsigned revision;
+        int width;
+        std::vector<Uint32> texels;
+        std::vector<Run> runs;  ///< Row after row; transparent texels are in none.
+        std::vector<std::size_t> rowStarts;
+        int unusedPictures = 0;
+    };
+    /// The source kept of the bitmap, made once two pictures in a row draw it as it is; null before. A bitmap
+    /// redrawn in every picture is cheaper left to the renderer.
+    const Source* sourceFor(const std::shared_ptr<const Bitmap>& bitmap);
+    /// Whether `sourceFor` would answer with a source now.
+    bool hasSource(const std::shared_ptr<const Bitmap>& bitmap) const;
+    /// For a bitmap that the picture keeps from the one before without drawing it again: its source stays, or is
+    /// made when it is next drawn, as if it had been drawn.
+    void keepSource(const std::shared_ptr<const Bitmap>& bitmap);
 
     /// Where the renderer's target is a canvas in main memory: the rectangle's place on it. None where the renderer
     /// must draw the rectangle itself. `clip` is in the pixels of the viewport, which lies at `viewport` on the canvas.
@@ -96,7 +113,7 @@ public:
                                                 const SDL_Rect& clip);
     /// Draws the rectangle onto the canvas exactly as the renderer would, but blends only the texels that need it:
     /// it skips the transparent ones and copies the opaque ones.
-    static void compose(const Copy& copy, const CopiedRectangle& rectangle, const Placement& placement,
+    static void compose(const Source& source, const CopiedRectangle& rectangle, const Placement& placement,
                         SDL_Surface& canvas);
     /// For a target whose pixels are out of reach: a texture to copy one to one onto `rectangle.destination` in
     /// place of the bitmap's rectangle, with its colour and blending set; null where the renderer's own copy costs no
@@ -108,11 +125,20 @@ public:
         Uint32 added;  ///< To each channel.
         Uint32 kept;   ///< Of each channel below, out of 256.
     };
+    /// Pixels of a row of a shading, from `begin` up to `end` across the rectangle, all of one shade.
+    struct ShadeRun {
+        int begin;
+        int end;
+        Shade shade;
+    };
     /// A rectangle whose corners differ in colour, as the renderer shades it from them: four divisions a pixel.
     struct Shading {
         std::array<DrawList::Vertex, 6> corners;
         SDL_Rect viewport;
-        std::vector<Shade> shades;  ///< Row by row; none until it is kept.
+        /// Row by row, each run of pixels of one shade: a gradient down the rectangle has few in a row. None until
+        /// it is kept.
+        std::vector<ShadeRun> runs;
+        std::vector<std::size_t> rowStarts;
         int unusedPictures = 0;
     };
     /// The shading kept of a shaded rectangle, made once two pictures in a row draw it alike; null before.
@@ -125,6 +151,7 @@ public:
     void dropUnused(std::size_t mostBytes);
     void clear() {
         kept_.clear();
+        sources_.clear();
         shadings_.clear();
         seenNow_.clear();
         seenBefore_.clear();
@@ -132,14 +159,15 @@ public:
 
 private:
     static Key keyOf(const Bitmap& bitmap, const CopiedRectangle& rectangle);
+    /// A bitmap's source among the rectangles seen: one of no size.
+    static Key sourceKeyOf(const Bitmap& bitmap) { return {&bitmap, bitmap.revision, 0, 0, 0, 0, 0, 0}; }
+    static Source makeSource(const std::shared_ptr<const Bitmap>& bitmap);
     static Copy make(const std::shared_ptr<const Bitmap>& bitmap, const Key& key);
     SDL_Texture* makeTexture(const Copy& copy, bool plain) const;
-    static std::vector<Shade> shadingOf(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
-    static void blendRow(const Copy& copy, int row, int from, int to, Uint32* out, const Pixel& color,
-                         bool premultiplied);
-
+    static void shadeRuns(Shading& shading);
     SDL_Renderer& target_;
     std::map<Key, Copy> kept_;
+    std::map<const Bitmap*, Source> sources_;
     std::set<Key> seenNow_;     ///< Rectangles without a copy, in the picture being drawn.
     std::set<Key> seenBefore_;  ///< And in the one before.
     std::vector<Shading> shadings_;

@@ -1,6 +1,9 @@
 #include "platform/display/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -34,6 +37,19 @@ constexpr Color kSurround = 0x000000;
 // A picture of the start of a frame is kept once at least this share of its vertices stays the same.
 constexpr int kLeastKeptShare = 8;
 constexpr std::size_t kMostPrefixes = 3;
+
+// Past this share of the stage, drawing only where the picture changed saves little over drawing it all.
+constexpr double kMostDamage = 0.6;
+// Each rectangle of damage costs a pass over the list.
+constexpr std::size_t kMostRectangles = 48;
+
+constexpr std::uint64_t kHashSeed = 14695981039346656037u;
+
+/// FNV-1a: quick, and good enough to tell pieces apart, which are compared whole where their hashes agree.
+std::uint64_t hashOf(std::uint64_t hash, std::span<const std::byte> bytes) {
+    for (const std::byte byte : bytes) hash = (hash ^ static_cast<std::uint64_t>(byte)) * 1099511628211u;
+    return hash;
+}
 
 // Kept copies may take as much memory as this many screens of them, besides those that the last picture drew.
 constexpr std::size_t kKeptScreens = 4;
@@ -76,6 +92,86 @@ SDL_Rect toPixels(const Rect& rect) {
     return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
 }
 
+/// The pixels that some vertices may touch, with a pixel to spare on every side for the renderer's rounding.
+SDL_Rect boundsOf(std::span<const DrawList::Vertex> corners) {
+    float left = corners[0].x;
+    float right = left;
+    float top = corners[0].y;
+    float bottom = top;
+    for (const DrawList::Vertex& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    const int x = static_cast<int>(std::floor(left)) - 1;
+    const int y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+}
+
+/// Where two pictures differ, as rectangles that do not overlap, each holding every box marked in it whole.
+class Damage {
+public:
+    void reset(int width, int height) {
+        stage_ = {0, 0, width, height};
+        rectangles_.clear();
+    }
+
+    void mark(const SDL_Rect& box) {
+        SDL_Rect part{};
+        if (!SDL_IntersectRect(&box, &stage_, &part)) return;
+        // Those it reaches, and those their union reaches in turn, become one.
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (std::size_t i = 0; i < rectangles_.size(); ++i) {
+                if (!near(rectangles_[i], part)) continue;
+                SDL_UnionRect(&rectangles_[i], &part, &part);
+                rectangles_[i] = rectangles_.back();
+                rectangles_.pop_back();
+                grown = true;
+                break;
+            }
+        }
+        rectangles_.push_back(part);
+    }
+
+    /// Whether the box lies partly in the damage, but not whole in one of its rectangles.
+    bool straddles(const SDL_Rect& box) const {
+        SDL_Rect part{};
+        if (!SDL_IntersectRect(&box, &stage_, &part)) return false;
+        bool reached = false;
+        for (const SDL_Rect& rectangle : rectangles_) {
+            if (!SDL_HasIntersection(&rectangle, &part)) continue;
+            SDL_Rect common{};
+            SDL_IntersectRect(&rectangle, &part, &common);
+            if (common.w == part.w && common.h == part.h) return false;
+            reached = true;
+        }
+        return reached;
+    }
+
+    double share() const {
+        double area = 0;
+        for (const SDL_Rect& rectangle : rectangles_) area += static_cast<double>(rectangle.w) * rectangle.h;
+        return area / std::max(1.0, static_cast<double>(stage_.w) * stage_.h);
+    }
+    bool empty() const { return rectangles_.empty(); }
+    std::size_t size() const { return rectangles_.size(); }
+    const std::vector<SDL_Rect>& rectangles() const { return rectangles_; }
+
+private:
+    // Rectangles closer than this are drawn as one: each costs a pass over the whole list.
+    static constexpr int kMostGap = 8;
+
+    static bool near(const SDL_Rect& a, const SDL_Rect& b) {
+        const SDL_Rect wider{a.x - kMostGap, a.y - kMostGap, a.w + 2 * kMostGap, a.h + 2 * kMostGap};
+        return SDL_HasIntersection(&wider, &b);
+    }
+
+    SDL_Rect stage_{};
+    std::vector<SDL_Rect> rectangles_;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -112,8 +208,9 @@ struct Renderer::Impl {
         return texture;
     }
 
-    /// Draws the list's vertices from `begin` up to `end`.
-    void submit(int begin, int end) {
+    /// Draws the list's vertices from `begin` up to `end`; with `within`, only what falls in that rectangle of the
+    /// viewport, exactly as it would be drawn without it.
+    void submit(int begin, int end, const SDL_Rect* within = nullptr) {
         SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_BLEND);
         float scaleX = 1;
         float scaleY = 1;
@@ -122,16 +219,40 @@ struct Renderer::Impl {
         for (const DrawList::Batch& batch : list.batches()) {
             const int from = std::max(begin, batch.firstVertex);
             const int to = std::min(end, batch.firstVertex + batch.vertexCount);
-            const SDL_Rect clip = toPixels(batch.clip);
+            const SDL_Rect whole = toPixels(batch.clip);
+            SDL_Rect clip = whole;
+            if (within && !SDL_IntersectRect(&whole, within, &clip)) clip = {};
+            // What a picture keeps from the one before without drawing it again keeps its source.
+            if (within && withCopies && batch.bitmap && !batch.glow) copies->keepSource(batch.bitmap);
             if (from >= to || SDL_RectEmpty(&clip)) continue;
             SDL_RenderSetClipRect(&target, &clip);
-            if (withCopies && batch.bitmap && !batch.glow) {
-                drawWithCopies(batch, from, to, clip);
-            } else if (withCopies && !batch.bitmap) {
-                drawWithFills(batch, from, to, clip);
-            } else {
-                drawTriangles(batch, from, to);
+            const auto draw = [&](int first, int last) {
+                if (withCopies && batch.bitmap && !batch.glow) {
+                    drawWithCopies(batch, first, last, whole, clip);
+                } else if (withCopies && !batch.bitmap) {
+                    drawWithFills(batch, first, last, clip);
+                } else {
+                    drawTriangles(batch, first, last);
+                }
+            };
+            if (!within) {
+                draw(from, to);
+                continue;
             }
+            // Only runs of the pieces that reach into the rectangle.
+            const int step = batch.bitmap ? 6 : 3;
+            int run = -1;
+            for (int piece = from; piece < to; piece += step) {
+                const int last = std::min(piece + step, to);
+                SDL_Rect box = boundsOf(list.vertices().subspan(piece, last - piece));
+                if (SDL_HasIntersection(&box, &clip)) {
+                    if (run < 0) run = piece;
+                    continue;
+                }
+                if (run >= 0) draw(run, piece);
+                run = -1;
+            }
+            if (run >= 0) draw(run, to);
         }
     }
 
@@ -145,8 +266,9 @@ struct Renderer::Impl {
                               nullptr, 0, 0);
     }
 
-    /// Draws the batch's rectangles that have a kept copy from it, and the rest as triangles, in order.
-    void drawWithCopies(const DrawList::Batch& batch, int from, int to, const SDL_Rect& clip) {
+    /// Draws the batch's rectangles that have a kept copy from it, and the rest as triangles, in order. `whole` is
+    /// the batch's clip, `clip` the part of it being drawn.
+    void drawWithCopies(const DrawList::Batch& batch, int from, int to, const SDL_Rect& whole, const SDL_Rect& clip) {
         SDL_Surface* pixels = SDL_GetRenderTarget(&target) ? nullptr : canvasPixels();
         SDL_Rect viewport{};
         SDL_RenderGetViewport(&target, &viewport);
@@ -157,13 +279,15 @@ struct Renderer::Impl {
                 copiedRectangleOf(list.vertices().subspan(quad).first<6>(), batch.bitmap->width, batch.bitmap->height);
             if (!rectangle) continue;
             if (pixels) {
-                const auto placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, *pixels, viewport, clip);
-                const KeptCopies::Copy* copy = placement ? copies->find(batch.bitmap, *rectangle) : nullptr;
-                if (!copy) continue;
+                auto placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, *pixels, viewport, whole);
+                const KeptCopies::Source* source = placement ? copies->sourceFor(batch.bitmap) : nullptr;
+                if (!source) continue;
+                const SDL_Rect part{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+                SDL_IntersectRect(&placement->area, &part, &placement->area);
                 drawTriangles(batch, pending, quad);
                 // What the renderer has queued goes first.
                 SDL_RenderFlush(&target);
-                KeptCopies::compose(*copy, *rectangle, *placement, *pixels);
+                KeptCopies::compose(*source, *rectangle, *placement, *pixels);
             } else {
                 SDL_Texture* copy = copies->textureFor(batch.bitmap, *rectangle, area);
                 if (!copy) continue;
@@ -208,6 +332,145 @@ struct Renderer::Impl {
             corner += 6;
         }
         drawTriangles(batch, pending, to);
+    }
+
+    /// A piece of a picture: a pair of triangles of a bitmap, or a triangle in plain colour.
+    struct Piece {
+        std::uint64_t hash;
+        int batch;
+        int first;  ///< Vertex.
+        int count;
+        SDL_Rect box;  ///< What it may touch, within its clip and the stage.
+    };
+
+    /// The list's pieces that show on the stage, in drawing order.
+    void findPieces(int width, int height) {
+        pieces.clear();
+        const SDL_Rect stageArea{0, 0, width, height};
+        const auto batches = list.batches();
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            const DrawList::Batch& batch = batches[i];
+            SDL_Rect clip = toPixels(batch.clip);
+            if (!SDL_IntersectRect(&clip, &stageArea, &clip)) continue;
+            const std::array<std::uint64_t, 7> fields{reinterpret_cast<std::uintptr_t>(batch.bitmap.get()),
+                                                      batch.bitmap ? batch.bitmap->revision : 0u,
+                                                      static_cast<std::uint64_t>(clip.x),
+                                                      static_cast<std::uint64_t>(clip.y),
+                                                      static_cast<std::uint64_t>(clip.w),
+                                                      static_cast<std::uint64_t>(clip.h),
+                                                      batch.glow ? 1u : 0u};
+            const std::uint64_t batchHash = hashOf(kHashSeed, std::as_bytes(std::span(fields)));
+            const int step = batch.bitmap ? 6 : 3;
+            const int end = batch.firstVertex + batch.vertexCount;
+            for (int first = batch.firstVertex; first < end; first += step) {
+                const int count = std::min(step, end - first);
+                const auto corners = list.vertices().subspan(first, count);
+                SDL_Rect box = boundsOf(corners);
+                if (!SDL_IntersectRect(&box, &clip, &box)) continue;
+                pieces.push_back({hashOf(batchHash, std::as_bytes(corners)), static_cast<int>(i), first, count, box});
+            }
+        }
+    }
+
+    /// Whether a piece of the list draws what one of the picture shown drew.
+    bool samePiece(const Piece& now, const Piece& then) const {
+        const DrawList::Batch& a = list.batches()[now.batch];
+        const DrawList::Batch& b = shown.batches()[then.batch];
+        if (a.bitmap != b.bitmap || a.glow != b.glow || a.clip != b.clip || now.count != then.count) return false;
+        if (a.bitmap && a.bitmap->revision != shownRevisions[then.batch]) return false;
+        return std::ranges::equal(list.vertices().subspan(now.first, now.count),
+                                  shown.vertices().subspan(then.first, then.count));
+    }
+
+    /// Whether the renderer cuts the piece by its own rounding where a rectangle cuts it, so that it only draws the
+    /// same pixels when drawn whole.
+    bool roundedWhereCut(const Piece& piece, const SDL_Surface& pixels, const SDL_Rect& viewport) const {
+        const DrawList::Batch& batch = list.batches()[piece.batch];
+        if (!batch.bitmap) return false;
+        if (batch.glow || piece.count != 6) return true;
+        const auto rectangle = copiedRectangleOf(list.vertices().subspan(piece.first).first<6>(), batch.bitmap->width,
+                                                 batch.bitmap->height);
+        if (!rectangle) return true;
+        if (rectangle->source.w == rectangle->destination.w && rectangle->source.h == rectangle->destination.h) {
+            return false;
+        }
+        // Scaled: exact only where a kept copy is blended in its place.
+        return !KeptCopies::placementOf(*batch.bitmap, *rectangle, pixels, viewport, toPixels(batch.clip)) ||
+               !copies->hasSource(batch.bitmap);
+    }
+
+    /// Marks where the list's picture differs from the one shown: the boxes of the pieces of each that the other
+    /// lacks, in order. Any common run of pieces in order draws the same pixels wherever no other piece reaches.
+    void findDamage(int width, int height, const SDL_Surface& pixels, const SDL_Rect& viewport) {
+        damage.reset(width, height);
+        byHash.clear();
+        for (std::size_t i = 0; i < shownPieces.size(); ++i) byHash.emplace_back(shownPieces[i].hash, i);
+        std::ranges::sort(byHash);
+        std::vector<bool> matched(shownPieces.size(), false);
+        std::size_t last = 0;  // One past the piece of the picture shown matched last.
+        for (const Piece& piece : pieces) {
+            const auto found = std::ranges::lower_bound(byHash, std::pair{piece.hash, last});
+            if (found != byHash.end() && found->first == piece.hash && samePiece(piece, shownPieces[found->second])) {
+                matched[found->second] = true;
+                last = found->second + 1;
+            } else {
+                damage.mark(piece.box);
+            }
+            if (damage.size() > kMostRectangles) return;
+        }
+        for (std::size_t i = 0; i < shownPieces.size(); ++i) {
+            if (!matched[i]) damage.mark(shownPieces[i].box);
+        }
+        // A piece that the renderer cuts by its own rounding is drawn whole, within one rectangle.
+        rounded.clear();
+        for (const Piece& piece : pieces) {
+            if (roundedWhereCut(piece, pixels, viewport)) rounded.push_back(&piece);
+        }
+        for (bool grown = true; grown && !damage.empty() && damage.size() <= kMostRectangles;) {
+            grown = false;
+            for (const Piece* piece : rounded) {
+                if (!damage.straddles(piece->box)) continue;
+                damage.mark(piece->box);
+                grown = true;
+            }
+        }
+    }
+
+    /// Draws only where the list's picture differs from the one shown, when that is a small part of it. False where
+    /// the whole picture must be drawn.
+    bool paintDamage(Point origin, int width, int height) {
+        if (!copies || !shownValid || origin != shownOrigin || width != shownWidth || height != shownHeight) {
+            return false;
+        }
+        float scaleX = 1;
+        float scaleY = 1;
+        SDL_RenderGetScale(&target, &scaleX, &scaleY);
+        SDL_Surface* pixels = SDL_GetRenderTarget(&target) ? nullptr : canvasPixels();
+        if (!pixels || scaleX != 1 || scaleY != 1) return false;
+        setViewport(origin, width, height);
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&target, &viewport);
+        findDamage(width, height, *pixels, viewport);
+        if (damage.size() > kMostRectangles || damage.share() > kMostDamage) return false;
+        const Pixel background = Pixel::of(list.background());
+        const int all = static_cast<int>(list.vertices().size());
+        for (const SDL_Rect& rectangle : damage.rectangles()) {
+            SDL_RenderSetClipRect(&target, &rectangle);
+            SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(&target, background.r, background.g, background.b, 255);
+            SDL_RenderFillRect(&target, &rectangle);
+            submit(0, all, &rectangle);
+        }
+        copies->dropUnused(kKeptScreens * static_cast<std::size_t>(width) * height * kKeptBytesPerPixel);
+        return true;
+    }
+
+    /// The stage at `origin`: the viewport, in which the list's coordinates are pixels.
+    void setViewport(Point origin, int width, int height) {
+        SDL_RenderSetViewport(&target, nullptr);
+        if (origin == Point{}) return;
+        const SDL_Rect screen = toPixels({origin.x, origin.y, static_cast<double>(width), static_cast<double>(height)});
+        SDL_RenderSetViewport(&target, &screen);
     }
 
     /// The pixels that the renderer draws into when it draws on no texture.
@@ -320,9 +583,12 @@ struct Renderer::Impl {
         }
     }
 
-    void remember(Point origin) {
+    void remember(Point origin, int width, int height) {
         std::swap(list, shown);
+        std::swap(pieces, shownPieces);
         shownOrigin = origin;
+        shownWidth = width;
+        shownHeight = height;
         shownValid = true;
         shownRevisions = revisionsOf(shown);
     }
@@ -348,6 +614,13 @@ struct Renderer::Impl {
     DrawList shown;
     std::vector<unsigned> shownRevisions;
     Point shownOrigin;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    std::vector<Piece> pieces;
+    std::vector<Piece> shownPieces;
+    Damage damage;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byHash;  ///< The pieces shown, by their hash and order.
+    std::vector<const Piece*> rounded;  ///< Pieces of the list that the renderer would round where cut.
     bool shownValid = false;
     /// Each one drawn on top of the one before, so that a change late in the frame keeps those before it.
     std::vector<Prefix> prefixes;
@@ -377,8 +650,11 @@ bool Renderer::draw(const Stage& stage, Point origin) {
     stage.drawFrame(impl.list);
     if (impl.isShown(origin)) return false;
     impl.dropStaleUploads();
-    impl.paint(origin, stage.stageWidth, stage.stageHeight);
-    impl.remember(origin);
+    if (impl.copies) impl.findPieces(stage.stageWidth, stage.stageHeight);
+    if (!impl.paintDamage(origin, stage.stageWidth, stage.stageHeight)) {
+        impl.paint(origin, stage.stageWidth, stage.stageHeight);
+    }
+    impl.remember(origin, stage.stageWidth, stage.stageHeight);
     return true;
 }
 

@@ -32,7 +32,9 @@ TEST(Redraw, AWindowThatRedrawsOnlyWhatChangedShowsWhatAFreshPictureWould) {
                  {ScreenKind::SplashState, nullptr},
                  {ScreenKind::LevelSelectionState, nullptr},
                  {ScreenKind::LevelState, "level 1 1"},
-                 {ScreenKind::LevelState, "level 2 10"}};
+                 {ScreenKind::LevelState, "level 2 10"},
+                 // Foods that squash and stretch as they settle.
+                 {ScreenKind::LevelState, "level 4 1"}};
     for (const auto& [screen, level] : stops) {
         if (level) {
             interpret(session, level);
