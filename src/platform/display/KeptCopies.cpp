@@ -196,8 +196,7 @@ namespace {
 /// nearest, counted in sixteenths of sixteen bits from the middle of the first step. At whole scales it repeats
 /// each texel exactly.
 struct NearestTexels {
-    NearestTexels(int texels, int pixels)
-        : step((static_cast<Uint32>(texels) << 16) / static_cast<Uint32>(pixels)) {}
+    NearestTexels(int texels, int pixels) : step((static_cast<Uint32>(texels) << 16) / static_cast<Uint32>(pixels)) {}
     int operator()(int pixel) const {
         return static_cast<int>((step / 2 + static_cast<std::uint64_t>(pixel) * step) >> 16);
     }
@@ -265,8 +264,8 @@ void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle,
         if (!again) {
             spans.clear();
             const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
-            auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]),
-                                        last, columns.front(), [](const Run& r, int texel) { return r.end <= texel; });
+            auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]), last,
+                                        columns.front(), [](const Run& r, int texel) { return r.end <= texel; });
             for (; run != last && run->begin <= columns.back(); ++run) {
                 spans.push_back({std::ranges::lower_bound(columns, run->begin) - columns.begin(),
                                  std::ranges::lower_bound(columns, run->end) - columns.begin(), run->opaque});
@@ -412,7 +411,8 @@ KeptCopies::Copy KeptCopies::make(const std::shared_ptr<const Bitmap>& bitmap, c
     copy.opaque = true;
     for (int y = 0; y < key.stretchedHeight && copy.opaque; ++y) {
         const Pixel* texels = texelRow(*copy.stretched, y);
-        copy.opaque = std::all_of(texels, texels + key.stretchedWidth, [](const Pixel& texel) { return texel.a == 255; });
+        copy.opaque =
+            std::all_of(texels, texels + key.stretchedWidth, [](const Pixel& texel) { return texel.a == 255; });
     }
     return copy;
 }
