@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -493,7 +494,9 @@ struct Renderer::Impl {
     /// Draws the list's picture, starting from the deepest prefix picture that it still begins with, and keeping
     /// one more where the frame has kept more of its start since the last one.
     void paint(Point origin, int width, int height) {
-        if (width != prefixWidth || height != prefixHeight) {
+        const std::optional<SDL_Rect> inMemory = stageInMemory(origin, width, height);
+        const bool sameKind = prefixes.empty() || prefixes.back().pixels.empty() == !inMemory;
+        if (width != prefixWidth || height != prefixHeight || !sameKind) {
             prefixes.clear();
             spares.clear();
             prefixWidth = width;
@@ -501,8 +504,7 @@ struct Renderer::Impl {
         }
         while (!prefixes.empty() &&
                commonPrefix(list, prefixes.back().list, prefixes.back().revisions) < prefixes.back().end) {
-            spares.push_back(std::move(prefixes.back().texture));
-            prefixes.pop_back();
+            dropLastPrefix();
         }
         const int all = static_cast<int>(list.vertices().size());
         const int least = std::max(all / kLeastKeptShare, 1);
@@ -510,15 +512,64 @@ struct Renderer::Impl {
         const int sinceLast = shownValid ? commonPrefix(list, shown, shownRevisions) : 0;
         const int stable = std::min(sinceLast, std::exchange(lastStable, sinceLast));
         if (stable >= kept() + least) {
-            if (prefixes.size() == kMostPrefixes) {
-                spares.push_back(std::move(prefixes.back().texture));
-                prefixes.pop_back();
+            if (prefixes.size() == kMostPrefixes) dropLastPrefix();
+            if (inMemory) {
+                // Drawn where the picture lies, and copied from there as it stands.
+                clear(origin, width, height);
+                submit(kept(), stable);
+                SDL_RenderFlush(&target);
+                prefixes.push_back({{}, list, revisionsOf(list), stable, copyOfStage(*inMemory)});
+                submit(stable, all);
+                if (copies) copies->dropUnused(keptBytes(width, height));
+                return;
             }
             keepPrefix(stable);
         }
         clear(origin, width, height);
         submit(kept(), all);
-        if (copies) copies->dropUnused(kKeptScreens * static_cast<std::size_t>(width) * height * kKeptBytesPerPixel);
+        if (copies) copies->dropUnused(keptBytes(width, height));
+    }
+
+    static std::size_t keptBytes(int width, int height) {
+        return kKeptScreens * static_cast<std::size_t>(width) * height * kKeptBytesPerPixel;
+    }
+
+    void dropLastPrefix() {
+        if (prefixes.back().texture) spares.push_back(std::move(prefixes.back().texture));
+        if (!prefixes.back().pixels.empty()) sparePixels = std::move(prefixes.back().pixels);
+        prefixes.pop_back();
+    }
+
+    /// Where the stage lies on a canvas in main memory that the game blends onto itself, when it lies whole on it.
+    std::optional<SDL_Rect> stageInMemory(Point origin, int width, int height) const {
+        float scaleX = 1;
+        float scaleY = 1;
+        SDL_RenderGetScale(&target, &scaleX, &scaleY);
+        SDL_Surface* pixels = !copies || SDL_GetRenderTarget(&target) ? nullptr : canvasPixels();
+        if (!pixels || pixels->format->format != SDL_PIXELFORMAT_RGB888 || scaleX != 1 || scaleY != 1) {
+            return std::nullopt;
+        }
+        const SDL_Rect screen = toPixels({origin.x, origin.y, static_cast<double>(width), static_cast<double>(height)});
+        const bool whole =
+            screen.x >= 0 && screen.y >= 0 && screen.x + screen.w <= pixels->w && screen.y + screen.h <= pixels->h;
+        return whole ? std::optional(screen) : std::nullopt;
+    }
+
+    /// The stage's pixels on the canvas, row after row.
+    std::vector<Uint32> copyOfStage(const SDL_Rect& screen) {
+        std::vector<Uint32> copy = std::move(sparePixels);
+        copy.resize(static_cast<std::size_t>(screen.w) * screen.h);
+        SDL_Surface& pixels = *canvasPixels();
+        for (int y = 0; y < screen.h; ++y) {
+            std::memcpy(copy.data() + static_cast<std::ptrdiff_t>(y) * screen.w, rowOf(pixels, screen.y + y) + screen.x,
+                        static_cast<std::size_t>(screen.w) * sizeof(Uint32));
+        }
+        return copy;
+    }
+
+    static Uint32* rowOf(SDL_Surface& surface, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                         static_cast<std::ptrdiff_t>(y) * surface.pitch);
     }
 
     int kept() const { return prefixes.empty() ? 0 : prefixes.back().end; }
@@ -574,7 +625,16 @@ struct Renderer::Impl {
         if (origin != Point{} || !fromPrefix) SDL_RenderClear(&target);
         const SDL_Rect screen = toPixels({origin.x, origin.y, static_cast<double>(width), static_cast<double>(height)});
         if (origin != Point{}) SDL_RenderSetViewport(&target, &screen);
-        if (fromPrefix) {
+        if (fromPrefix && !prefixes.back().pixels.empty()) {
+            SDL_RenderFlush(&target);
+            SDL_Surface& pixels = *canvasPixels();
+            const std::vector<Uint32>& kept = prefixes.back().pixels;
+            for (int y = 0; y < screen.h; ++y) {
+                std::memcpy(rowOf(pixels, screen.y + y) + screen.x,
+                            kept.data() + static_cast<std::ptrdiff_t>(y) * screen.w,
+                            static_cast<std::size_t>(screen.w) * sizeof(Uint32));
+            }
+        } else if (fromPrefix) {
             SDL_RenderCopy(&target, prefixes.back().texture.get(), nullptr, nullptr);
         } else if (origin != Point{}) {
             paint(list.background());
@@ -602,6 +662,8 @@ struct Renderer::Impl {
         DrawList list;
         std::vector<unsigned> revisions;
         int end = 0;  ///< The vertices drawn in it.
+        /// In place of the texture, on a canvas in main memory: the stage's pixels, row after row.
+        std::vector<Uint32> pixels;
     };
 
     SDL_Renderer& target;
@@ -625,6 +687,7 @@ struct Renderer::Impl {
     /// Each one drawn on top of the one before, so that a change late in the frame keeps those before it.
     std::vector<Prefix> prefixes;
     std::vector<Texture> spares;
+    std::vector<Uint32> sparePixels;
     int prefixWidth = 0;
     int prefixHeight = 0;
     int lastStable = 0;  ///< The vertices that the last picture drawn kept of the one before.
