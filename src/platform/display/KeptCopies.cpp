@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <utility>
 
 namespace platform {
@@ -84,6 +87,26 @@ KeptCopies::Shade shadeOf(Uint32 shade) {
 constexpr Uint32 blendShade(const KeptCopies::Shade& shade, Uint32 below) {
     return shade.added + ((((below & 0xFF00FF) * shade.kept) >> 8) & 0xFF00FF) +
            ((((below & 0xFF00) * shade.kept) >> 8) & 0xFF00);
+}
+
+/// `blendShade` over a run of pixels. A gradient over a menu covers a third of the screen in every frame.
+void blendShades(const KeptCopies::Shade& shade, Uint32* pixels, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel in each 16 bits: the same products and cuts, so the same pixels.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i kept = _mm_set1_epi16(static_cast<short>(shade.kept));
+    const __m128i added = _mm_set1_epi32(static_cast<int>(shade.added));
+    const __m128i colorBits = _mm_set1_epi32(0xFFFFFF);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), kept), 8);
+        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), kept), 8);
+        const __m128i blended = _mm_add_epi8(_mm_and_si128(_mm_packus_epi16(low, high), colorBits), added);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), blended);
+    }
+#endif
+    for (; x < count; ++x) pixels[x] = blendShade(shade, pixels[x]);
 }
 
 /// What a kept copy holds in main memory: its texels in two formats, and their runs.
@@ -496,8 +519,7 @@ void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Re
             if (run->shade.kept == 256) continue;  // Clear: every pixel stays.
             const int begin = std::max(run->begin, visible.x - to.x);
             const int end = std::min(run->end, visible.x + visible.w - to.x);
-            const Shade shade = run->shade;
-            for (int x = begin; x < end; ++x) row[x] = blendShade(shade, row[x]);
+            if (begin < end) blendShades(run->shade, row + begin, end - begin);
         }
     }
     SDL_UnlockSurface(&canvas);
