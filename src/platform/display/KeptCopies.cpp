@@ -332,6 +332,17 @@ const KeptCopies::Source* KeptCopies::sourceFor(const std::shared_ptr<const Bitm
     return &sources_.emplace(bitmap.get(), makeSource(bitmap)).first->second;
 }
 
+bool KeptCopies::isOpaque(const Source& source, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto first = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[y]);
+        const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[y + 1]);
+        // Runs of one kind never touch, so one run must hold the whole row of the area.
+        const auto run = std::lower_bound(first, last, area.x, [](const Run& r, int texel) { return r.end <= texel; });
+        if (run == last || !run->opaque || run->begin > area.x || run->end < area.x + area.w) return false;
+    }
+    return true;
+}
+
 bool KeptCopies::hasSource(const std::shared_ptr<const Bitmap>& bitmap) const {
     const auto found = sources_.find(bitmap.get());
     if (found != sources_.end() && found->second.bitmap.lock() == bitmap &&

@@ -94,6 +94,8 @@ public:
     /// The source kept of the bitmap, made once two pictures in a row draw it as it is; null before. A bitmap
     /// redrawn in every picture is cheaper left to the renderer.
     const Source* sourceFor(const std::shared_ptr<const Bitmap>& bitmap);
+    /// Whether every texel of the area of the source is opaque.
+    static bool isOpaque(const Source& source, const SDL_Rect& area);
     /// Whether `sourceFor` would answer with a source now.
     bool hasSource(const std::shared_ptr<const Bitmap>& bitmap) const;
     /// For a bitmap that the picture keeps from the one before without drawing it again: its source stays, or is

@@ -41,6 +41,8 @@ constexpr std::size_t kMostPrefixes = 3;
 
 // Past this share of the stage, drawing only where the picture changed saves little over drawing it all.
 constexpr double kMostDamage = 0.6;
+// At most so many pictures at the start of a frame are weighed as painting the stage over.
+constexpr std::size_t kMostCovering = 64;
 // Each rectangle of damage costs a pass over the list.
 constexpr std::size_t kMostRectangles = 48;
 
@@ -474,6 +476,54 @@ struct Renderer::Impl {
         SDL_RenderSetViewport(&target, &screen);
     }
 
+    /// Whether the list's first pieces paint the whole stage with opaque texels, so that what lay there before, the
+    /// background included, is painted over.
+    bool paintedOverFromTheStart(int width, int height) {
+        if (!copies) return false;
+        covering.clear();
+        for (const Piece& piece : pieces) {
+            const DrawList::Batch& batch = list.batches()[piece.batch];
+            if (!batch.bitmap || batch.glow || piece.count != 6 || covering.size() == kMostCovering) break;
+            const auto rectangle = copiedRectangleOf(list.vertices().subspan(piece.first).first<6>(),
+                                                     batch.bitmap->width, batch.bitmap->height);
+            if (!rectangle || rectangle->color != Pixel{255, 255, 255, 255}) break;
+            const KeptCopies::Source* source = copies->sourceFor(batch.bitmap);
+            if (!source || !KeptCopies::isOpaque(*source, rectangle->source)) break;
+            const SDL_Rect clip = toPixels(batch.clip);
+            SDL_Rect painted{};
+            if (SDL_IntersectRect(&rectangle->destination, &clip, &painted)) covering.push_back(painted);
+        }
+        return covers(covering, {0, 0, width, height});
+    }
+
+    /// Whether the rectangles together cover the area: in each band between their tops and bottoms, their spans
+    /// across leave no gap.
+    static bool covers(const std::vector<SDL_Rect>& rectangles, const SDL_Rect& area) {
+        std::vector<int> edges{area.y, area.y + area.h};
+        for (const SDL_Rect& r : rectangles) {
+            for (const int y : {r.y, r.y + r.h}) {
+                if (y > area.y && y < area.y + area.h) edges.push_back(y);
+            }
+        }
+        std::ranges::sort(edges);
+        std::vector<std::pair<int, int>> spans;
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            if (edges[i] == edges[i + 1]) continue;
+            spans.clear();
+            for (const SDL_Rect& r : rectangles) {
+                if (r.y <= edges[i] && r.y + r.h >= edges[i + 1]) spans.emplace_back(r.x, r.x + r.w);
+            }
+            std::ranges::sort(spans);
+            int reached = area.x;
+            for (const auto& [left, right] : spans) {
+                if (left > reached) break;
+                reached = std::max(reached, right);
+            }
+            if (reached < area.x + area.w) return false;
+        }
+        return true;
+    }
+
     /// The pixels that the renderer draws into when it draws on no texture.
     SDL_Surface* canvasPixels() const {
         if (canvas) return canvas;
@@ -615,6 +665,7 @@ struct Renderer::Impl {
     /// Starts the picture: the background, or the deepest prefix picture, on the stage and the surround beside it.
     void clear(Point origin, int width, int height) {
         const bool fromPrefix = !prefixes.empty();
+        const bool paintedOver = !fromPrefix && paintedOverFromTheStart(width, height);
         const auto paint = [this](Color color) {
             const Pixel pixel = Pixel::of(color);
             SDL_SetRenderDrawColor(&target, pixel.r, pixel.g, pixel.b, 255);
@@ -622,7 +673,7 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(&target, nullptr);
         SDL_RenderSetViewport(&target, nullptr);
         paint(origin == Point{} ? list.background() : kSurround);
-        if (origin != Point{} || !fromPrefix) SDL_RenderClear(&target);
+        if (origin != Point{} || !(fromPrefix || paintedOver)) SDL_RenderClear(&target);
         const SDL_Rect screen = toPixels({origin.x, origin.y, static_cast<double>(width), static_cast<double>(height)});
         if (origin != Point{}) SDL_RenderSetViewport(&target, &screen);
         if (fromPrefix && !prefixes.back().pixels.empty()) {
@@ -636,7 +687,7 @@ struct Renderer::Impl {
             }
         } else if (fromPrefix) {
             SDL_RenderCopy(&target, prefixes.back().texture.get(), nullptr, nullptr);
-        } else if (origin != Point{}) {
+        } else if (origin != Point{} && !paintedOver) {
             paint(list.background());
             SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(&target, nullptr);
@@ -682,6 +733,7 @@ struct Renderer::Impl {
     std::vector<Piece> shownPieces;
     Damage damage;
     std::vector<std::pair<std::uint64_t, std::size_t>> byHash;  ///< The pieces shown, by their hash and order.
+    std::vector<SDL_Rect> covering;                             ///< What the first pieces paint over.
     std::vector<const Piece*> rounded;  ///< Pieces of the list that the renderer would round where cut.
     bool shownValid = false;
     /// Each one drawn on top of the one before, so that a change late in the frame keeps those before it.

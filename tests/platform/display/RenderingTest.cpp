@@ -240,6 +240,34 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
     }
 }
 
+TEST(Rendering, TheBackgroundIsLeftUnpaintedOnlyWhereOpaquePicturesCoverAllOfIt) {
+    // Opaque tiles that the frame starts with paint the stage over, so its background need not be painted first;
+    // a gap of a pixel between them must still show it, whatever the picture before left there.
+    Bitmap sheet(8, 8);
+    std::ranges::fill(sheet.pixels, Pixel{200, 40, 40, 255});
+    const Texture tile = Texture::of(sheet);
+    Stage stage(40, 40);
+    stage.color = 0x336699;
+    for (const auto& [x, y, scaleX, scaleY] :
+         {std::tuple{0.0, 0.0, 2.5, 5.0}, {20, 0, 19 / 8.0, 2.5}, {20, 20, 2.5, 2.5}}) {
+        auto& image = stage.emplaceChild<Image>(tile);
+        image.setPosition(x, y);
+        image.scaleX = scaleX;
+        image.scaleY = scaleY;
+    }
+    Bitmap white(1, 1);
+    white.pixels[0] = {255, 255, 255, 255};
+    auto& cover = stage.emplaceChild<Image>(Texture::of(white));
+    cover.setScale(40);
+    Offscreen window(40, 40);
+    for (int frame = 0; frame < 3; ++frame) window.redraw(stage);  // The tiles' texels are kept by now.
+    cover.visible = false;
+    const Bitmap shown = window.redraw(stage);
+    EXPECT_EQ(shown.at(39, 5), Pixel::of(0x336699)) << "the gap beside the upper right tile";
+    EXPECT_EQ(shown.at(10, 10), (Pixel{200, 40, 40, 255}));
+    EXPECT_EQ(shown.pixels, takeScreenshot(stage).pixels);
+}
+
 TEST(Rendering, AGradientStretchedOverAScreenOfALargeSheetStillShows) {
     Bitmap sheet(1024, 1024);
     sheet.at(1023, 1023) = Pixel::of(kWhite);
