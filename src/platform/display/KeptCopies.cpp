@@ -228,6 +228,42 @@ struct NearestTexels {
 
 constexpr Uint32 kColorBits = 0xFFFFFF;
 
+/// Opaque texels onto pixels, texel `columns[x]` for pixel `x`. Where each texel covers `repeat` pixels in a row,
+/// starting at pixel `-offset`, four texels at a time are spread over their pixels.
+void copyOpaque(const Uint32* texels, const int* columns, Uint32* out, std::ptrdiff_t begin, std::ptrdiff_t end,
+                int repeat, int offset) {
+    auto x = begin;
+#if defined(__SSE2__)
+    if (repeat == 2 || repeat == 3 || repeat == 6) {
+        for (; x < end && (offset + x) % repeat != 0; ++x) out[x] = texels[columns[x]] & kColorBits;
+        const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
+        const auto store = [&out](std::ptrdiff_t at, __m128i four) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), four);
+        };
+        for (const std::ptrdiff_t step = 4 * repeat; x + step <= end; x += step) {
+            const __m128i v =
+                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + columns[x])), colorBits);
+            if (repeat == 2) {
+                store(x, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 0, 0)));
+                store(x + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 2, 2)));
+            } else if (repeat == 3) {
+                store(x, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 0, 0)));
+                store(x + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 1, 1)));
+                store(x + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 2)));
+            } else {
+                store(x, _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 0, 0, 0)));
+                store(x + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 0, 0)));
+                store(x + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 1, 1)));
+                store(x + 12, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 2, 2)));
+                store(x + 16, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 2, 2)));
+                store(x + 20, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 3)));
+            }
+        }
+    }
+#endif
+    for (; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
+}
+
 /// A texel, alpha in its top byte, over a pixel of the canvas, as the renderer blends a copy with a colour or scaled.
 Uint32 blendedPremultiplied(Uint32 texel, Uint32 below, const Pixel& color) {
     const int alpha = static_cast<int>(texel >> 24) * color.a / 255;
@@ -268,6 +304,12 @@ void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle,
     thread_local std::vector<int> columns;
     columns.resize(static_cast<std::size_t>(visible.w));
     for (int x = 0; x < visible.w; ++x) columns[x] = from.x + across(visible.x - to.x + x);
+    // Scaled up a whole number of times, the renderer's nearest texels repeat each texel as often.
+    const int offset = visible.x - to.x;
+    int repeat = to.w % from.w == 0 ? to.w / from.w : 0;
+    for (int x = 0; repeat > 0 && x < visible.w; ++x) {
+        if (columns[x] != from.x + (offset + x) / repeat) repeat = 0;
+    }
     // Where the runs of the row of texels fall among the visible columns: the same for each row scaled from it.
     struct Span {
         std::ptrdiff_t begin;
@@ -300,7 +342,7 @@ void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle,
                 if (above) {
                     std::memcpy(out + begin, above + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
                 } else {
-                    for (auto x = begin; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
+                    copyOpaque(texels, columns.data(), out, begin, end, repeat, offset);
                 }
             } else if (premultiplied) {
                 for (auto x = begin; x < end; ++x) out[x] = blendedPremultiplied(texels[columns[x]], out[x], color);
