@@ -275,6 +275,41 @@ Uint32 blendedPremultiplied(Uint32 texel, Uint32 below, const Pixel& color) {
     return channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
 }
 
+/// `blendedPremultiplied` over pixels `begin` up to `end`, texel `columns[x]` for pixel `x`.
+void blendPremultipliedRun(const Uint32* texels, const int* columns, Uint32* out, std::ptrdiff_t begin,
+                           std::ptrdiff_t end, const Pixel& color) {
+    auto x = begin;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel in each 16 bits, with the same products and cuts: a whole share of 255 is
+    // the high half of a product with 0x8081, shifted by seven, exactly for every 16-bit number.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i byShare = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
+    // Each channel of the colour, and its alpha, where the texels' own lie: blue, green, red, alpha.
+    const __m128i tint = _mm_setr_epi16(color.b, color.g, color.r, color.a, color.b, color.g, color.r, color.a);
+    const bool plain = color == Pixel{255, 255, 255, 255};
+    const auto share = [&](__m128i product) { return _mm_srli_epi16(_mm_mulhi_epu16(product, byShare), 7); };
+    const auto blendHalf = [&](__m128i texel, __m128i below) {
+        if (!plain) texel = share(_mm_mullo_epi16(texel, tint));
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(share(_mm_mullo_epi16(texel, alpha)),
+                             share(_mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))));
+    };
+    for (; x + 4 <= end; x += 4) {
+        const __m128i four =
+            _mm_setr_epi32(static_cast<int>(texels[columns[x]]), static_cast<int>(texels[columns[x + 1]]),
+                           static_cast<int>(texels[columns[x + 2]]), static_cast<int>(texels[columns[x + 3]]));
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i low = blendHalf(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(below, zero));
+        const __m128i high = blendHalf(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(below, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_and_si128(_mm_packus_epi16(low, high), colorBits));
+    }
+#endif
+    for (; x < end; ++x) out[x] = blendedPremultiplied(texels[columns[x]], out[x], color);
+}
+
 /// The same, as the renderer blends a plain copy one to one.
 Uint32 blendedStraight(Uint32 texel, Uint32 below) {
     const int alpha = static_cast<int>(texel >> 24);
@@ -345,7 +380,7 @@ void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle,
                     copyOpaque(texels, columns.data(), out, begin, end, repeat, offset);
                 }
             } else if (premultiplied) {
-                for (auto x = begin; x < end; ++x) out[x] = blendedPremultiplied(texels[columns[x]], out[x], color);
+                blendPremultipliedRun(texels, columns.data(), out, begin, end, color);
             } else {
                 for (auto x = begin; x < end; ++x) out[x] = blendedStraight(texels[columns[x]], out[x]);
             }
