@@ -169,20 +169,26 @@ std::pair<SDL_Rect, SDL_Rect> onCanvas(const SDL_Rect& destination, const SDL_Re
     return {to, visible};
 }
 
+SDL_Rect visibleOnCanvas(const SDL_Rect& destination, const SDL_Rect& viewport, const SDL_Rect& clip) {
+    return onCanvas(destination, viewport, clip).second;
+}
+
+void fillRow(Uint32* row, int begin, int end, const Pixel& color) {
+    for (int x = begin; x < end; ++x) {
+        const Uint32 below = row[x];
+        row[x] = onScreen({static_cast<Uint8>(blendPremultiplied(color.r, (below >> 16) & 0xFF, color.a)),
+                           static_cast<Uint8>(blendPremultiplied(color.g, (below >> 8) & 0xFF, color.a)),
+                           static_cast<Uint8>(blendPremultiplied(color.b, below & 0xFF, color.a)), 255});
+    }
+}
+
 bool fillRectangle(SDL_Surface& canvas, const SDL_Rect& destination, const Pixel& color, const SDL_Rect& viewport,
                    const SDL_Rect& clip) {
     if (canvas.format->format != SDL_PIXELFORMAT_RGB888) return false;
-    const SDL_Rect visible = onCanvas(destination, viewport, clip).second;
+    const SDL_Rect visible = visibleOnCanvas(destination, viewport, clip);
     SDL_LockSurface(&canvas);
-    for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        Uint32* row = screenRow(canvas, y);
-        for (int x = visible.x; x < visible.x + visible.w; ++x) {
-            const Uint32 below = row[x];
-            row[x] = onScreen({static_cast<Uint8>(blendPremultiplied(color.r, (below >> 16) & 0xFF, color.a)),
-                               static_cast<Uint8>(blendPremultiplied(color.g, (below >> 8) & 0xFF, color.a)),
-                               static_cast<Uint8>(blendPremultiplied(color.b, below & 0xFF, color.a)), 255});
-        }
-    }
+    for (int y = visible.y; y < visible.y + visible.h; ++y)
+        fillRow(screenRow(canvas, y), visible.x, visible.x + visible.w, color);
     SDL_UnlockSurface(&canvas);
     return true;
 }
@@ -220,6 +226,7 @@ namespace {
 /// each texel exactly.
 struct NearestTexels {
     NearestTexels(int texels, int pixels) : step((static_cast<Uint32>(texels) << 16) / static_cast<Uint32>(pixels)) {}
+    explicit NearestTexels(Uint32 steps) : step(steps) {}
     int operator()(int pixel) const {
         return static_cast<int>((step / 2 + static_cast<std::uint64_t>(pixel) * step) >> 16);
     }
@@ -227,6 +234,22 @@ struct NearestTexels {
 };
 
 constexpr Uint32 kColorBits = 0xFFFFFF;
+
+// Stretched this many times or more, a row is copied as runs of one texel each.
+constexpr int kLeastRunLength = 8;
+
+}  // namespace
+
+void fillPixels(Uint32* out, std::ptrdiff_t count, Uint32 value) {
+    std::ptrdiff_t x = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), four);
+#endif
+    for (; x < count; ++x) out[x] = value;
+}
+
+namespace {
 
 /// Opaque texels onto pixels, texel `columns[x]` for pixel `x`. Where each texel covers `repeat` pixels in a row,
 /// starting at pixel `-offset`, four texels at a time are spread over their pixels.
@@ -324,67 +347,90 @@ Uint32 blendedStraight(Uint32 texel, Uint32 below) {
 
 }  // namespace
 
+void KeptCopies::Composer::reset(const Source& source, const CopiedRectangle& rectangle, const Placement& placement) {
+    source_ = &source;
+    to_ = placement.to;
+    from_ = rectangle.source;
+    color_ = rectangle.color;
+    plain_ = color_ == kPlainColor;
+    premultiplied_ = (placement.scaled && !placement.pastEdge) || !plain_;
+    rowBefore_ = -1;
+    if (!SDL_IntersectRect(&to_, &placement.area, &visible_)) visible_ = {};
+    if (SDL_RectEmpty(&visible_)) return;
+    const NearestTexels across(from_.w, to_.w);
+    down_ = NearestTexels(from_.h, to_.h).step;
+    // The texel of each visible column, from the bitmap's left edge.
+    columns_.resize(static_cast<std::size_t>(visible_.w));
+    for (int x = 0; x < visible_.w; ++x) columns_[x] = from_.x + across(visible_.x - to_.x + x);
+    // Scaled up a whole number of times, the renderer's nearest texels repeat each texel as often.
+    offset_ = visible_.x - to_.x;
+    repeat_ = to_.w % from_.w == 0 ? to_.w / from_.w : 0;
+    for (int x = 0; repeat_ > 0 && x < visible_.w; ++x) {
+        if (columns_[x] != from_.x + (offset_ + x) / repeat_) repeat_ = 0;
+    }
+    // Stretched far, each texel covers a run of pixels, copied as one.
+    columnEnds_.clear();
+    if (visible_.w >= kLeastRunLength * from_.w) {
+        for (int x = 1; x <= visible_.w; ++x) {
+            if (x == visible_.w || columns_[x] != columns_[x - 1]) columnEnds_.push_back(x);
+        }
+    }
+}
+
+bool KeptCopies::Composer::repeatsRow(int y) const {
+    return from_.y + NearestTexels(down_)(y - to_.y) == rowBefore_;
+}
+
+void KeptCopies::Composer::row(int y, Uint32* canvasRow, const Uint32* above) {
+    const int row = from_.y + NearestTexels(down_)(y - to_.y);
+    const Source& source = *source_;
+    const Uint32* texels = source.texels.data() + static_cast<std::ptrdiff_t>(row) * source.width;
+    Uint32* out = canvasRow + visible_.x;
+    // Scaled up, the row above may have come from the same texels: its opaque runs are these pixels already.
+    const bool again = std::exchange(rowBefore_, row) == row;
+    const Uint32* from = again && above ? above + visible_.x : nullptr;
+    if (!again) {
+        // Where the runs of the row of texels fall among the visible columns: the same for each row scaled from it.
+        spans_.clear();
+        const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
+        auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]), last,
+                                    columns_.front(), [](const Run& r, int texel) { return r.end <= texel; });
+        for (; run != last && run->begin <= columns_.back(); ++run) {
+            spans_.push_back({std::ranges::lower_bound(columns_, run->begin) - columns_.begin(),
+                              std::ranges::lower_bound(columns_, run->end) - columns_.begin(), run->opaque});
+        }
+    }
+    for (const auto& [begin, end, opaque] : spans_) {
+        if (opaque && plain_) {
+            // Both blends give an opaque texel in its plain colour exactly.
+            if (from) {
+                std::memcpy(out + begin, from + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
+            } else if (!columnEnds_.empty()) {
+                auto run = std::ranges::upper_bound(columnEnds_, static_cast<int>(begin));
+                for (auto x = begin; x < end; ++run) {
+                    const auto stop = std::min<std::ptrdiff_t>(*run, end);
+                    fillPixels(out + x, stop - x, texels[columns_[x]] & kColorBits);
+                    x = stop;
+                }
+            } else {
+                copyOpaque(texels, columns_.data(), out, begin, end, repeat_, offset_);
+            }
+        } else if (premultiplied_) {
+            blendPremultipliedRun(texels, columns_.data(), out, begin, end, color_);
+        } else {
+            for (auto x = begin; x < end; ++x) out[x] = blendedStraight(texels[columns_[x]], out[x]);
+        }
+    }
+}
+
 void KeptCopies::compose(const Source& source, const CopiedRectangle& rectangle, const Placement& placement,
                          SDL_Surface& canvas) {
-    const SDL_Rect& to = placement.to;
-    SDL_Rect visible{};
-    if (!SDL_IntersectRect(&to, &placement.area, &visible)) return;
-    const SDL_Rect& from = rectangle.source;
-    const bool premultiplied = (placement.scaled && !placement.pastEdge) || rectangle.color != kPlainColor;
-    const bool plain = rectangle.color == kPlainColor;
-    const Pixel& color = rectangle.color;
-    const NearestTexels across(from.w, to.w);
-    const NearestTexels down(from.h, to.h);
-    // The texel of each visible column, from the bitmap's left edge.
-    thread_local std::vector<int> columns;
-    columns.resize(static_cast<std::size_t>(visible.w));
-    for (int x = 0; x < visible.w; ++x) columns[x] = from.x + across(visible.x - to.x + x);
-    // Scaled up a whole number of times, the renderer's nearest texels repeat each texel as often.
-    const int offset = visible.x - to.x;
-    int repeat = to.w % from.w == 0 ? to.w / from.w : 0;
-    for (int x = 0; repeat > 0 && x < visible.w; ++x) {
-        if (columns[x] != from.x + (offset + x) / repeat) repeat = 0;
-    }
-    // Where the runs of the row of texels fall among the visible columns: the same for each row scaled from it.
-    struct Span {
-        std::ptrdiff_t begin;
-        std::ptrdiff_t end;
-        bool opaque;
-    };
-    thread_local std::vector<Span> spans;
+    thread_local Composer composer;
+    composer.reset(source, rectangle, placement);
+    const SDL_Rect& visible = composer.visible();
     SDL_LockSurface(&canvas);
-    int rowBefore = -1;
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        const int row = from.y + down(y - to.y);
-        const Uint32* texels = source.texels.data() + static_cast<std::ptrdiff_t>(row) * source.width;
-        Uint32* out = screenRow(canvas, y) + visible.x;
-        // Scaled up, the row above may have come from the same texels: its opaque runs are these pixels already.
-        const bool again = std::exchange(rowBefore, row) == row;
-        const Uint32* above = again ? screenRow(canvas, y - 1) + visible.x : nullptr;
-        if (!again) {
-            spans.clear();
-            const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
-            auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]), last,
-                                        columns.front(), [](const Run& r, int texel) { return r.end <= texel; });
-            for (; run != last && run->begin <= columns.back(); ++run) {
-                spans.push_back({std::ranges::lower_bound(columns, run->begin) - columns.begin(),
-                                 std::ranges::lower_bound(columns, run->end) - columns.begin(), run->opaque});
-            }
-        }
-        for (const auto& [begin, end, opaque] : spans) {
-            if (opaque && plain) {
-                // Both blends give an opaque texel in its plain colour exactly.
-                if (above) {
-                    std::memcpy(out + begin, above + begin, static_cast<std::size_t>(end - begin) * sizeof(Uint32));
-                } else {
-                    copyOpaque(texels, columns.data(), out, begin, end, repeat, offset);
-                }
-            } else if (premultiplied) {
-                blendPremultipliedRun(texels, columns.data(), out, begin, end, color);
-            } else {
-                for (auto x = begin; x < end; ++x) out[x] = blendedStraight(texels[columns[x]], out[x]);
-            }
-        }
+        composer.row(y, screenRow(canvas, y), y > visible.y ? screenRow(canvas, y - 1) : nullptr);
     }
     SDL_UnlockSurface(&canvas);
 }
@@ -596,21 +642,46 @@ void KeptCopies::shadeRuns(Shading& shading) {
     shading.rowStarts.push_back(shading.runs.size());
 }
 
-void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip) {
-    const auto [to, visible] = onCanvas(*shadedRectangleOf(shading.corners), shading.viewport, clip);
-    SDL_LockSurface(&canvas);
-    for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        Uint32* row = screenRow(canvas, y) + to.x;
-        const auto first = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y]);
-        const auto last = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y + 1]);
-        for (auto run = first; run != last; ++run) {
-            if (run->shade.kept == 256) continue;  // Clear: every pixel stays.
-            const int begin = std::max(run->begin, visible.x - to.x);
-            const int end = std::min(run->end, visible.x + visible.w - to.x);
-            if (begin < end) blendShades(run->shade, row + begin, end - begin);
-        }
+SDL_Rect KeptCopies::shadedArea(const Shading& shading, const SDL_Rect& clip) {
+    return visibleOnCanvas(*shadedRectangleOf(shading.corners), shading.viewport, clip);
+}
+
+void KeptCopies::shadeRow(const Shading& shading, int y, const SDL_Rect& visible, Uint32* canvasRow) {
+    const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(shading.corners), shading.viewport);
+    Uint32* row = canvasRow + to.x;
+    const auto first = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y]);
+    const auto last = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y + 1]);
+    for (auto run = first; run != last; ++run) {
+        if (run->shade.kept == 256) continue;  // Clear: every pixel stays.
+        const int begin = std::max(run->begin, visible.x - to.x);
+        const int end = std::min(run->end, visible.x + visible.w - to.x);
+        if (begin < end) blendShades(run->shade, row + begin, end - begin);
     }
+}
+
+bool KeptCopies::shadesAsAbove(const Shading& shading, int y) {
+    const int row = y - placedOnCanvas(*shadedRectangleOf(shading.corners), shading.viewport).y;
+    if (row <= 0) return false;
+    const auto runs = [&](int r) {
+        return std::span(shading.runs).subspan(shading.rowStarts[r], shading.rowStarts[r + 1] - shading.rowStarts[r]);
+    };
+    return std::ranges::equal(runs(row), runs(row - 1), [](const ShadeRun& a, const ShadeRun& b) {
+        return a.begin == b.begin && a.end == b.end && a.shade.added == b.shade.added && a.shade.kept == b.shade.kept;
+    });
+}
+
+void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip) {
+    const SDL_Rect visible = shadedArea(shading, clip);
+    SDL_LockSurface(&canvas);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) shadeRow(shading, y, visible, screenRow(canvas, y));
     SDL_UnlockSurface(&canvas);
+}
+
+bool KeptCopies::hasShading(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport) const {
+    return std::ranges::any_of(shadings_, [&](const Shading& shading) {
+        return std::ranges::equal(shading.corners, corners) && shading.viewport.x == viewport.x &&
+               shading.viewport.y == viewport.y;
+    });
 }
 
 void KeptCopies::dropUnused(std::size_t mostBytes) {

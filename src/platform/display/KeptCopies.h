@@ -40,6 +40,14 @@ bool fillRectangle(SDL_Surface& canvas, const SDL_Rect& destination, const Pixel
 std::optional<CopiedRectangle> copiedRectangleOf(std::span<const DrawList::Vertex, 6> corners, int bitmapWidth,
                                                  int bitmapHeight);
 
+/// Where a rectangle in the pixels of the viewport, which lies at `viewport` on the canvas, is drawn within `clip`:
+/// on the canvas.
+SDL_Rect visibleOnCanvas(const SDL_Rect& destination, const SDL_Rect& viewport, const SDL_Rect& clip);
+/// Sets `count` pixels to the value.
+void fillPixels(Uint32* out, std::ptrdiff_t count, Uint32 value);
+/// Blends the colour over pixels `begin` up to `end` of a row of the canvas, as `fillRectangle` does.
+void fillRow(Uint32* row, int begin, int end, const Pixel& color);
+
 /// The format of the target's own pictures: copies in it need no conversion.
 Uint32 pictureFormatOf(SDL_Renderer& target);
 
@@ -117,6 +125,40 @@ public:
     /// it skips the transparent ones and copies the opaque ones.
     static void compose(const Source& source, const CopiedRectangle& rectangle, const Placement& placement,
                         SDL_Surface& canvas);
+    /// `compose` a row at a time, for a picture whose pieces are all blended onto one row before the next.
+    class Composer {
+    public:
+        /// The source must outlive the rows drawn from it.
+        void reset(const Source& source, const CopiedRectangle& rectangle, const Placement& placement);
+        /// Where it draws on the canvas.
+        const SDL_Rect& visible() const { return visible_; }
+        /// Whether row `y` comes from the texels of the row last blended, and so would blend the same pixels.
+        bool repeatsRow(int y) const;
+        /// Blends row `y` of the visible rows, in order from the top, onto the canvas's row. Where `above` is the row
+        /// before, as this left it, it copies what it would blend again from there.
+        void row(int y, Uint32* canvasRow, const Uint32* above);
+
+    private:
+        struct Span {
+            std::ptrdiff_t begin;
+            std::ptrdiff_t end;
+            bool opaque;
+        };
+        const Source* source_ = nullptr;
+        SDL_Rect to_{};
+        SDL_Rect from_{};
+        SDL_Rect visible_{};
+        Pixel color_;
+        bool plain_ = true;
+        bool premultiplied_ = false;
+        Uint32 down_ = 0;  ///< Texels a pixel down, in sixteenths of sixteen bits.
+        int repeat_ = 0;   ///< Pixels to a texel across, where each texel is repeated as often.
+        int offset_ = 0;   ///< Of the first visible pixel from the rectangle's left edge.
+        int rowBefore_ = -1;
+        std::vector<int> columns_;     ///< The texel of each visible column, from the bitmap's left edge.
+        std::vector<int> columnEnds_;  ///< Stretched far: where each run of columns of one texel ends.
+        std::vector<Span> spans_;      ///< Where the runs of the row of texels fall among the visible columns.
+    };
     /// For a target whose pixels are out of reach: a texture to copy one to one onto `rectangle.destination` in
     /// place of the bitmap's rectangle, with its colour and blending set; null where the renderer's own copy costs no
     /// more. `targetArea` is the target's surface, in the pixels of the viewport.
@@ -145,8 +187,16 @@ public:
     };
     /// The shading kept of a shaded rectangle, made once two pictures in a row draw it alike; null before.
     const Shading* findShading(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
+    /// Whether `findShading` would answer with a shading now.
+    bool hasShading(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport) const;
     /// Blends the shading over the canvas as the renderer would, within `clip`, in the pixels of the viewport.
     static void shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip);
+    /// Where `shade` blends within `clip`: on the canvas.
+    static SDL_Rect shadedArea(const Shading& shading, const SDL_Rect& clip);
+    /// Whether the shading blends row `y` of the canvas as it blends the row above.
+    static bool shadesAsAbove(const Shading& shading, int y);
+    /// `shade` for row `y` of the canvas alone, within `visible`, from `shadedArea`.
+    static void shadeRow(const Shading& shading, int y, const SDL_Rect& visible, Uint32* canvasRow);
 
     /// Lets go of the copies that have not been drawn for a while, and of those drawn longest ago while all of them
     /// take more than `mostBytes`.

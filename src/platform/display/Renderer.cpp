@@ -38,6 +38,10 @@ constexpr Color kSurround = 0x000000;
 // A picture of the start of a frame is kept once at least this share of its vertices stays the same.
 constexpr int kLeastKeptShare = 8;
 constexpr std::size_t kMostPrefixes = 3;
+// Drawn in memory, the start of a frame is worth keeping once it covers more than so many screens. What the renderer
+// draws itself counts as many times its area.
+constexpr double kScreensWorthKeeping = 2;
+constexpr double kRendererWeight = 4;
 
 // Past this share of the stage, drawing only where the picture changed saves little over drawing it all.
 constexpr double kMostDamage = 0.6;
@@ -439,6 +443,178 @@ struct Renderer::Impl {
         }
     }
 
+    /// For a picture drawn only in part: the sources of the bitmaps that it keeps from the one before.
+    void keepSources() {
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (batch.bitmap && !batch.glow) copies->keepSource(batch.bitmap);
+        }
+    }
+
+    /// A piece of the list that is blended in memory a row at a time.
+    struct RowPiece {
+        enum class Kind { Picture, Fill, Shade };
+        Kind kind;
+        int index;  ///< Among the composers, the fills or the shades.
+        int top;
+        int bottom;  ///< Rows of the canvas.
+    };
+    struct RowFill {
+        SDL_Rect visible;  ///< On the canvas.
+        Pixel color;
+    };
+    struct RowShade {
+        const KeptCopies::Shading* shading;
+        SDL_Rect visible;  ///< On the canvas.
+    };
+
+    /// Readies the list's pieces from vertex `begin` on, where they reach into `within`, in the pixels of the
+    /// viewport, to be blended a row at a time. False where one of them must be left to the renderer.
+    bool prepareRows(int begin, const SDL_Rect& within, const SDL_Surface& pixels, const SDL_Rect& viewport) {
+        rowPieces.clear();
+        rowFills.clear();
+        rowShades.clear();
+        int composed = 0;
+        if (!copies || pixels.format->format != SDL_PIXELFORMAT_RGB888) return false;
+        const auto add = [&](RowPiece::Kind kind, int index, const SDL_Rect& visible) {
+            if (!SDL_RectEmpty(&visible)) rowPieces.push_back({kind, index, visible.y, visible.y + visible.h});
+        };
+        for (const DrawList::Batch& batch : list.batches()) {
+            const int from = std::max(begin, batch.firstVertex);
+            const int to = batch.firstVertex + batch.vertexCount;
+            const SDL_Rect whole = toPixels(batch.clip);
+            SDL_Rect clip{};
+            if (from >= to || !SDL_IntersectRect(&whole, &within, &clip)) continue;
+            const auto reaches = [&](int first, int count) {
+                const SDL_Rect box = boundsOf(list.vertices().subspan(first, count));
+                return SDL_HasIntersection(&box, &clip) == SDL_TRUE;
+            };
+            if (batch.bitmap) {
+                for (int quad = from; quad < to; quad += 6) {
+                    if (!reaches(quad, std::min(6, to - quad))) continue;
+                    if (batch.glow || quad + 6 > to) return false;
+                    const auto rectangle = copiedRectangleOf(list.vertices().subspan(quad).first<6>(),
+                                                             batch.bitmap->width, batch.bitmap->height);
+                    if (!rectangle) return false;
+                    auto placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, pixels, viewport, whole);
+                    if (!placement || !copies->hasSource(batch.bitmap)) return false;
+                    const SDL_Rect part{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+                    SDL_IntersectRect(&placement->area, &part, &placement->area);
+                    if (composers.size() <= static_cast<std::size_t>(composed)) composers.emplace_back();
+                    KeptCopies::Composer& composer = composers[composed];
+                    composer.reset(*copies->sourceFor(batch.bitmap), *rectangle, *placement);
+                    add(RowPiece::Kind::Picture, composed++, composer.visible());
+                }
+                continue;
+            }
+            // Shapes add single triangles, so a rectangle may start at any third vertex.
+            for (int corner = from; corner < to;) {
+                if (corner + 6 <= to) {
+                    const auto corners = list.vertices().subspan(corner).first<6>();
+                    if (filledRectangleOf(corners)) {
+                        rowFills.push_back(
+                            {visibleOnCanvas(*filledRectangleOf(corners), viewport, clip), corners[0].color});
+                        add(RowPiece::Kind::Fill, static_cast<int>(rowFills.size()) - 1, rowFills.back().visible);
+                        corner += 6;
+                        continue;
+                    }
+                    if (shadedRectangleOf(corners)) {
+                        if (!copies->hasShading(corners, viewport)) return false;
+                        const KeptCopies::Shading* shading = copies->findShading(corners, viewport);
+                        rowShades.push_back({shading, KeptCopies::shadedArea(*shading, clip)});
+                        add(RowPiece::Kind::Shade, static_cast<int>(rowShades.size()) - 1, rowShades.back().visible);
+                        corner += 6;
+                        continue;
+                    }
+                }
+                if (reaches(corner, std::min(3, to - corner))) return false;
+                corner += 3;
+            }
+        }
+        return true;
+    }
+
+    /// How each row of a picture blended a row at a time starts.
+    struct RowStart {
+        const std::vector<Uint32>* kept = nullptr;  ///< A picture of the stage, row after row, at `stage`; or
+        SDL_Rect stage{};
+        std::optional<Pixel> background;  ///< a colour; or neither, where the first pieces cover it.
+    };
+
+    /// Whether each of the row pieces that reach row `y` of the canvas blends it as it blended the row above.
+    bool repeatsRowAbove(int y) const {
+        return std::ranges::all_of(active, [&](int i) {
+            const RowPiece& piece = rowPieces[i];
+            switch (piece.kind) {
+                case RowPiece::Kind::Picture:
+                    return composers[piece.index].repeatsRow(y);
+                case RowPiece::Kind::Fill:
+                    return true;
+                case RowPiece::Kind::Shade:
+                    return KeptCopies::shadesAsAbove(*rowShades[piece.index].shading, y);
+            }
+            return false;
+        });
+    }
+
+    /// Blends the readied pieces onto the canvas within `area`, in the pixels of the viewport, a row of the canvas at
+    /// a time: every piece that reaches a row is blended onto it before the next, so that the canvas is written in
+    /// one sweep from the top, and each row stays in the processor's cache while its pieces are blended over it.
+    void paintRows(const SDL_Rect& area, const SDL_Rect& viewport, const RowStart& start) {
+        SDL_RenderFlush(&target);
+        SDL_Surface& pixels = *canvasPixels();
+        const SDL_Rect onCanvas{area.x + viewport.x, area.y + viewport.y, area.w, area.h};
+        byTop.resize(rowPieces.size());
+        for (std::size_t i = 0; i < byTop.size(); ++i) byTop[i] = static_cast<int>(i);
+        std::ranges::stable_sort(byTop, {}, [&](int i) { return rowPieces[i].top; });
+        active.clear();
+        std::size_t next = 0;
+        const Uint32 background = start.background ? start.background->color() : 0;
+        SDL_LockSurface(&pixels);
+        for (int y = onCanvas.y; y < onCanvas.y + onCanvas.h; ++y) {
+            Uint32* row = rowOf(pixels, y);
+            const std::size_t before = active.size();
+            std::erase_if(active, [&](int i) { return rowPieces[i].bottom <= y; });
+            bool changed = active.size() != before;
+            for (; next < byTop.size() && rowPieces[byTop[next]].top <= y; ++next) {
+                if (rowPieces[byTop[next]].bottom <= y) continue;
+                active.insert(std::ranges::upper_bound(active, byTop[next]), byTop[next]);
+                changed = true;
+            }
+            // A row drawn from the same rows of the same pieces as the one above is a copy of it: a picture scaled
+            // up repeats its rows.
+            if (!changed && !start.kept && y > onCanvas.y && repeatsRowAbove(y)) {
+                std::memcpy(row + onCanvas.x, rowOf(pixels, y - 1) + onCanvas.x,
+                            static_cast<std::size_t>(onCanvas.w) * sizeof(Uint32));
+                continue;
+            }
+            if (start.kept) {
+                std::memcpy(row + onCanvas.x,
+                            start.kept->data() + static_cast<std::ptrdiff_t>(y - start.stage.y) * start.stage.w +
+                                (onCanvas.x - start.stage.x),
+                            static_cast<std::size_t>(onCanvas.w) * sizeof(Uint32));
+            } else if (start.background) {
+                fillPixels(row + onCanvas.x, onCanvas.w, background);
+            }
+            for (const int i : active) {
+                const RowPiece& piece = rowPieces[i];
+                switch (piece.kind) {
+                    case RowPiece::Kind::Picture:
+                        composers[piece.index].row(y, row, nullptr);
+                        break;
+                    case RowPiece::Kind::Fill: {
+                        const RowFill& fill = rowFills[piece.index];
+                        fillRow(row, fill.visible.x, fill.visible.x + fill.visible.w, fill.color);
+                        break;
+                    }
+                    case RowPiece::Kind::Shade:
+                        KeptCopies::shadeRow(*rowShades[piece.index].shading, y, rowShades[piece.index].visible, row);
+                        break;
+                }
+            }
+        }
+        SDL_UnlockSurface(&pixels);
+    }
+
     /// Draws only where the list's picture differs from the one shown, when that is a small part of it. False where
     /// the whole picture must be drawn.
     bool paintDamage(Point origin, int width, int height) {
@@ -458,6 +634,11 @@ struct Renderer::Impl {
         const Pixel background = Pixel::of(list.background());
         const int all = static_cast<int>(list.vertices().size());
         for (const SDL_Rect& rectangle : damage.rectangles()) {
+            if (prepareRows(0, rectangle, *pixels, viewport)) {
+                keepSources();
+                paintRows(rectangle, viewport, {nullptr, {}, background});
+                continue;
+            }
             SDL_RenderSetClipRect(&target, &rectangle);
             SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(&target, background.r, background.g, background.b, 255);
@@ -561,7 +742,7 @@ struct Renderer::Impl {
         // Only a start that two pictures in a row kept is likely to stay: keeping one costs a copy of the screen.
         const int sinceLast = shownValid ? commonPrefix(list, shown, shownRevisions) : 0;
         const int stable = std::min(sinceLast, std::exchange(lastStable, sinceLast));
-        if (stable >= kept() + least) {
+        if (stable >= kept() + least && worthKeeping(kept(), stable, width, height)) {
             if (prefixes.size() == kMostPrefixes) dropLastPrefix();
             if (inMemory) {
                 // Drawn where the picture lies, and copied from there as it stands.
@@ -575,9 +756,64 @@ struct Renderer::Impl {
             }
             keepPrefix(stable);
         }
-        clear(origin, width, height);
-        submit(kept(), all);
+        if (!inMemory || !paintAllRows(origin, *inMemory)) {
+            clear(origin, width, height);
+            submit(kept(), all);
+        }
         if (copies) copies->dropUnused(keptBytes(width, height));
+    }
+
+    /// Draws the whole picture on a canvas in main memory a row at a time, from the deepest prefix picture kept.
+    /// False, having drawn nothing, where a piece of it must be left to the renderer.
+    bool paintAllRows(Point origin, const SDL_Rect& screen) {
+        SDL_Surface& pixels = *canvasPixels();
+        setViewport(origin, screen.w, screen.h);
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(&target, &viewport);
+        const SDL_Rect stage{0, 0, screen.w, screen.h};
+        if (!prepareRows(kept(), stage, pixels, viewport)) return false;
+        RowStart start;
+        if (!prefixes.empty()) {
+            start.kept = &prefixes.back().pixels;
+            start.stage = screen;
+        } else if (!paintedOverFromTheStart(screen.w, screen.h)) {
+            start.background = Pixel::of(list.background());
+        }
+        if (origin != Point{}) {
+            // The surround beside the stage.
+            SDL_RenderSetViewport(&target, nullptr);
+            SDL_RenderSetClipRect(&target, nullptr);
+            const Pixel surround = Pixel::of(kSurround);
+            SDL_SetRenderDrawColor(&target, surround.r, surround.g, surround.b, 255);
+            SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
+            const std::array<SDL_Rect, 4> around{
+                SDL_Rect{0, 0, pixels.w, screen.y},
+                SDL_Rect{0, screen.y + screen.h, pixels.w, pixels.h - screen.y - screen.h},
+                SDL_Rect{0, screen.y, screen.x, screen.h},
+                SDL_Rect{screen.x + screen.w, screen.y, pixels.w - screen.x - screen.w, screen.h}};
+            for (const SDL_Rect& part : around) {
+                if (!SDL_RectEmpty(&part)) SDL_RenderFillRect(&target, &part);
+            }
+            setViewport(origin, screen.w, screen.h);
+        }
+        paintRows(stage, viewport, start);
+        return true;
+    }
+
+    /// Whether drawing the list's vertices from `begin` up to `end` costs more than copying a picture of them: on a
+    /// canvas in main memory, a copy of the stage costs as much as blending about two screens of pictures.
+    bool worthKeeping(int begin, int end, int width, int height) const {
+        if (!copies) return true;
+        double area = 0;
+        for (const Piece& piece : pieces) {
+            if (piece.first < begin || piece.first >= end) continue;
+            const DrawList::Batch& batch = list.batches()[piece.batch];
+            // A triangle of colour covers half its box, and is filled in memory where it makes a rectangle with the
+            // next. What the renderer draws itself costs several times as much as a blend in memory.
+            const double weight = !batch.bitmap ? 0.5 : batch.glow || piece.count != 6 ? kRendererWeight : 1;
+            area += weight * piece.box.w * piece.box.h;
+        }
+        return area > kScreensWorthKeeping * width * height;
     }
 
     static std::size_t keptBytes(int width, int height) {
@@ -735,6 +971,12 @@ struct Renderer::Impl {
     std::vector<std::pair<std::uint64_t, std::size_t>> byHash;  ///< The pieces shown, by their hash and order.
     std::vector<SDL_Rect> covering;                             ///< What the first pieces paint over.
     std::vector<const Piece*> rounded;  ///< Pieces of the list that the renderer would round where cut.
+    std::vector<RowPiece> rowPieces;    ///< Readied to be blended a row at a time, in drawing order.
+    std::vector<KeptCopies::Composer> composers;
+    std::vector<RowFill> rowFills;
+    std::vector<RowShade> rowShades;
+    std::vector<int> byTop;   ///< The row pieces by their top row.
+    std::vector<int> active;  ///< Those that reach the row being blended, in drawing order.
     bool shownValid = false;
     /// Each one drawn on top of the one before, so that a change late in the frame keeps those before it.
     std::vector<Prefix> prefixes;

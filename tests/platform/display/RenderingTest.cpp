@@ -213,8 +213,10 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
         {3, 4, 2, kWhite, 1, Rect{1.4, 1.7, 8, 6}},
         {24, 24, 1, kWhite, 0.5, Rect{3, 2, 8, 20}},
     };
+    std::vector<Image*> masked;
     for (const auto& [x, y, scale, tint, alpha, mask] : pictures) {
         auto& image = stage.emplaceChild<Image>(texture);
+        if (mask) masked.push_back(&image);
         image.setPosition(x, y);
         image.setScale(scale);
         image.color = tint;
@@ -227,16 +229,20 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
         quad.setAlpha(alpha);
         if (alpha == 1.0) quad.fadeDownward(0.8);  // Shaded from its corners.
     }
-    // Upright, and in a wider window that shows the stage centred.
-    for (const auto& [width, origin] : {std::pair{40, Point{}}, {64, Point{12, 0}}}) {
-        Offscreen window(width, 40, origin);
-        window.draw(stage);
-        const Bitmap inMemory = window.redraw(stage);  // From copies kept since the first.
-        const Bitmap byRenderer = Offscreen(width, 40, origin, Offscreen::Blending::ByRenderer).draw(stage);
-        int differing = 0;
-        for (std::size_t i = 0; i < inMemory.pixels.size(); ++i)
-            differing += inMemory.pixels[i] != byRenderer.pixels[i];
-        EXPECT_EQ(differing, 0) << width;
+    // Upright, and in a wider window that shows the stage centred. Without the masked pictures, which the renderer
+    // cuts by its own rounding, every piece is blended in memory, a row of the window at a time.
+    for (const bool withMasks : {true, false}) {
+        for (Image* image : masked) image->visible = withMasks;
+        for (const auto& [width, origin] : {std::pair{40, Point{}}, {64, Point{12, 0}}}) {
+            Offscreen window(width, 40, origin);
+            window.draw(stage);
+            const Bitmap inMemory = window.redraw(stage);  // From copies kept since the first.
+            const Bitmap byRenderer = Offscreen(width, 40, origin, Offscreen::Blending::ByRenderer).draw(stage);
+            int differing = 0;
+            for (std::size_t i = 0; i < inMemory.pixels.size(); ++i)
+                differing += inMemory.pixels[i] != byRenderer.pixels[i];
+            EXPECT_EQ(differing, 0) << width << withMasks;
+        }
     }
 }
 
