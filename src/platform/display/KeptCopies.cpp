@@ -236,20 +236,35 @@ struct NearestTexels {
 constexpr Uint32 kColorBits = 0xFFFFFF;
 
 // Stretched this many times or more, a row is copied as runs of one texel each.
-constexpr int kLeastRunLength = 8;
+constexpr int kLeastRunLength = 4;
 
 }  // namespace
 
 void fillPixels(Uint32* out, std::ptrdiff_t count, Uint32 value) {
     std::ptrdiff_t x = 0;
 #if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
-    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), four);
+    if (count >= 4) {
+        // Four at a time, the last four overlapping those before where the count is not a multiple of four.
+        const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+        for (; x + 4 < count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), four);
+        return;
+    }
 #endif
     for (; x < count; ++x) out[x] = value;
 }
 
 namespace {
+
+/// Whether `copyOpaque` spreads four texels at a time over their pixels where each covers `repeat` pixels.
+constexpr bool spreadsFourAtATime(int repeat) {
+#if defined(__SSE2__)
+    return repeat == 2 || repeat == 3 || repeat == 6;
+#else
+    (void)repeat;  // The plain loop spreads them one at a time.
+    return false;
+#endif
+}
 
 /// Opaque texels onto pixels, texel `columns[x]` for pixel `x`. Where each texel covers `repeat` pixels in a row,
 /// starting at pixel `-offset`, four texels at a time are spread over their pixels.
@@ -257,7 +272,7 @@ void copyOpaque(const Uint32* texels, const int* columns, Uint32* out, std::ptrd
                 int repeat, int offset) {
     auto x = begin;
 #if defined(__SSE2__)
-    if (repeat == 2 || repeat == 3 || repeat == 6) {
+    if (spreadsFourAtATime(repeat)) {
         for (; x < end && (offset + x) % repeat != 0; ++x) out[x] = texels[columns[x]] & kColorBits;
         const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
         const auto store = [&out](std::ptrdiff_t at, __m128i four) {
@@ -370,7 +385,7 @@ void KeptCopies::Composer::reset(const Source& source, const CopiedRectangle& re
     }
     // Stretched far, each texel covers a run of pixels, copied as one.
     columnEnds_.clear();
-    if (visible_.w >= kLeastRunLength * from_.w) {
+    if (!spreadsFourAtATime(repeat_) && visible_.w >= kLeastRunLength * from_.w) {
         for (int x = 1; x <= visible_.w; ++x) {
             if (x == visible_.w || columns_[x] != columns_[x - 1]) columnEnds_.push_back(x);
         }

@@ -468,13 +468,14 @@ struct Renderer::Impl {
     };
 
     /// Readies the list's pieces from vertex `begin` on, where they reach into `within`, in the pixels of the
-    /// viewport, to be blended a row at a time. False where one of them must be left to the renderer.
-    bool prepareRows(int begin, const SDL_Rect& within, const SDL_Surface& pixels, const SDL_Rect& viewport) {
+    /// viewport, to be blended a row at a time, up to the first that must be left to the renderer: the vertex where
+    /// that one starts, or the end of the list.
+    int prepareRows(int begin, const SDL_Rect& within, const SDL_Surface& pixels, const SDL_Rect& viewport) {
         rowPieces.clear();
         rowFills.clear();
         rowShades.clear();
         int composed = 0;
-        if (!copies || pixels.format->format != SDL_PIXELFORMAT_RGB888) return false;
+        if (!copies || pixels.format->format != SDL_PIXELFORMAT_RGB888) return begin;
         const auto add = [&](RowPiece::Kind kind, int index, const SDL_Rect& visible) {
             if (!SDL_RectEmpty(&visible)) rowPieces.push_back({kind, index, visible.y, visible.y + visible.h});
         };
@@ -491,12 +492,12 @@ struct Renderer::Impl {
             if (batch.bitmap) {
                 for (int quad = from; quad < to; quad += 6) {
                     if (!reaches(quad, std::min(6, to - quad))) continue;
-                    if (batch.glow || quad + 6 > to) return false;
+                    if (batch.glow || quad + 6 > to) return quad;
                     const auto rectangle = copiedRectangleOf(list.vertices().subspan(quad).first<6>(),
                                                              batch.bitmap->width, batch.bitmap->height);
-                    if (!rectangle) return false;
+                    if (!rectangle) return quad;
                     auto placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, pixels, viewport, whole);
-                    if (!placement || !copies->hasSource(batch.bitmap)) return false;
+                    if (!placement || !copies->hasSource(batch.bitmap)) return quad;
                     const SDL_Rect part{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
                     SDL_IntersectRect(&placement->area, &part, &placement->area);
                     if (composers.size() <= static_cast<std::size_t>(composed)) composers.emplace_back();
@@ -518,7 +519,7 @@ struct Renderer::Impl {
                         continue;
                     }
                     if (shadedRectangleOf(corners)) {
-                        if (!copies->hasShading(corners, viewport)) return false;
+                        if (!copies->hasShading(corners, viewport)) return corner;
                         const KeptCopies::Shading* shading = copies->findShading(corners, viewport);
                         rowShades.push_back({shading, KeptCopies::shadedArea(*shading, clip)});
                         add(RowPiece::Kind::Shade, static_cast<int>(rowShades.size()) - 1, rowShades.back().visible);
@@ -526,11 +527,11 @@ struct Renderer::Impl {
                         continue;
                     }
                 }
-                if (reaches(corner, std::min(3, to - corner))) return false;
+                if (reaches(corner, std::min(3, to - corner))) return corner;
                 corner += 3;
             }
         }
-        return true;
+        return static_cast<int>(list.vertices().size());
     }
 
     /// How each row of a picture blended a row at a time starts.
@@ -634,9 +635,11 @@ struct Renderer::Impl {
         const Pixel background = Pixel::of(list.background());
         const int all = static_cast<int>(list.vertices().size());
         for (const SDL_Rect& rectangle : damage.rectangles()) {
-            if (prepareRows(0, rectangle, *pixels, viewport)) {
+            // As much as can be blended a row at a time, and the rest on top.
+            if (const int readied = prepareRows(0, rectangle, *pixels, viewport); readied > 0) {
                 keepSources();
                 paintRows(rectangle, viewport, {nullptr, {}, background});
+                if (readied < all) submit(readied, all, &rectangle);
                 continue;
             }
             SDL_RenderSetClipRect(&target, &rectangle);
@@ -763,15 +766,17 @@ struct Renderer::Impl {
         if (copies) copies->dropUnused(keptBytes(width, height));
     }
 
-    /// Draws the whole picture on a canvas in main memory a row at a time, from the deepest prefix picture kept.
-    /// False, having drawn nothing, where a piece of it must be left to the renderer.
+    /// Draws the whole picture on a canvas in main memory from the deepest prefix picture kept, a row at a time up
+    /// to the first piece that must be left to the renderer, and the rest on top. False, having drawn nothing,
+    /// where that is the first piece.
     bool paintAllRows(Point origin, const SDL_Rect& screen) {
         SDL_Surface& pixels = *canvasPixels();
         setViewport(origin, screen.w, screen.h);
         SDL_Rect viewport{};
         SDL_RenderGetViewport(&target, &viewport);
         const SDL_Rect stage{0, 0, screen.w, screen.h};
-        if (!prepareRows(kept(), stage, pixels, viewport)) return false;
+        const int readied = prepareRows(kept(), stage, pixels, viewport);
+        if (readied == kept()) return false;
         RowStart start;
         if (!prefixes.empty()) {
             start.kept = &prefixes.back().pixels;
@@ -797,6 +802,7 @@ struct Renderer::Impl {
             setViewport(origin, screen.w, screen.h);
         }
         paintRows(stage, viewport, start);
+        if (const int all = static_cast<int>(list.vertices().size()); readied < all) submit(readied, all);
         return true;
     }
 
