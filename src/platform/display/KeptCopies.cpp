@@ -377,6 +377,12 @@ void KeptCopies::Composer::reset(const Source& source, const CopiedRectangle& re
     // The texel of each visible column, from the bitmap's left edge.
     columns_.resize(static_cast<std::size_t>(visible_.w));
     for (int x = 0; x < visible_.w; ++x) columns_[x] = from_.x + across(visible_.x - to_.x + x);
+    // The first visible column at or after each texel, from the first visible one on: where a run of texels starts.
+    firstColumns_.assign(static_cast<std::size_t>(columns_.back() - columns_.front() + 2), visible_.w);
+    for (int x = visible_.w - 1; x >= 0; --x) firstColumns_[columns_[x] - columns_.front()] = x;
+    for (auto texel = static_cast<std::ptrdiff_t>(firstColumns_.size()) - 2; texel >= 0; --texel) {
+        firstColumns_[texel] = std::min(firstColumns_[texel], firstColumns_[texel + 1]);
+    }
     // Scaled up a whole number of times, the renderer's nearest texels repeat each texel as often.
     offset_ = visible_.x - to_.x;
     repeat_ = to_.w % from_.w == 0 ? to_.w / from_.w : 0;
@@ -410,9 +416,11 @@ void KeptCopies::Composer::row(int y, Uint32* canvasRow, const Uint32* above) {
         const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
         auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]), last,
                                     columns_.front(), [](const Run& r, int texel) { return r.end <= texel; });
+        const auto firstAt = [this](int texel) -> std::ptrdiff_t {
+            return firstColumns_[std::clamp(texel - columns_.front(), 0, static_cast<int>(firstColumns_.size()) - 1)];
+        };
         for (; run != last && run->begin <= columns_.back(); ++run) {
-            spans_.push_back({std::ranges::lower_bound(columns_, run->begin) - columns_.begin(),
-                              std::ranges::lower_bound(columns_, run->end) - columns_.begin(), run->opaque});
+            spans_.push_back({firstAt(run->begin), firstAt(run->end), run->opaque});
         }
     }
     for (const auto& [begin, end, opaque] : spans_) {
