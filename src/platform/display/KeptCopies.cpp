@@ -378,7 +378,7 @@ void KeptCopies::Composer::reset(const Source& source, const CopiedRectangle& re
     columns_.resize(static_cast<std::size_t>(visible_.w));
     for (int x = 0; x < visible_.w; ++x) columns_[x] = from_.x + across(visible_.x - to_.x + x);
     // The first visible column at or after each texel, from the first visible one on: where a run of texels starts.
-    firstColumns_.assign(static_cast<std::size_t>(columns_.back() - columns_.front() + 2), visible_.w);
+    firstColumns_.assign(static_cast<std::size_t>(columns_.back() - columns_.front()) + 2, visible_.w);
     for (int x = visible_.w - 1; x >= 0; --x) firstColumns_[columns_[x] - columns_.front()] = x;
     for (auto texel = static_cast<std::ptrdiff_t>(firstColumns_.size()) - 2; texel >= 0; --texel) {
         firstColumns_[texel] = std::min(firstColumns_[texel], firstColumns_[texel + 1]);
