@@ -237,6 +237,7 @@ constexpr Uint32 kColorBits = 0xFFFFFF;
 
 // Stretched this many times or more, a row is copied as runs of one texel each.
 constexpr int kLeastRunLength = 4;
+constexpr int kTexelsToACacheLine = 16;
 
 }  // namespace
 
@@ -421,6 +422,16 @@ void KeptCopies::Composer::row(int y, Uint32* canvasRow, const Uint32* above) {
         };
         for (; run != last && run->begin <= columns_.back(); ++run) {
             spans_.push_back({firstAt(run->begin), firstAt(run->end), run->opaque});
+        }
+        // The next row of texels is blended a few rows of the canvas further down. Fetched now, it is in the
+        // processor's cache by then: a frame starts with a cold cache, and these rows lie far apart in memory.
+        if (row + 1 < from_.y + from_.h) {
+            const Uint32* below = texels + source.width;
+            for (int texel = columns_.front(); texel <= columns_.back(); texel += kTexelsToACacheLine) {
+                __builtin_prefetch(below + texel);
+            }
+            __builtin_prefetch(below + columns_.back());
+            __builtin_prefetch(source.runs.data() + source.rowStarts[row + 1]);
         }
     }
     for (const auto& [begin, end, opaque] : spans_) {

@@ -49,6 +49,9 @@ constexpr double kMostDamage = 0.6;
 constexpr std::size_t kMostCovering = 64;
 // Each rectangle of damage costs a pass over the list.
 constexpr std::size_t kMostRectangles = 48;
+/// How far ahead of the row being blended the canvas is fetched into the cache.
+constexpr int kRowsFetchedAhead = 8;
+constexpr int kPixelsToACacheLine = 16;
 
 constexpr std::uint64_t kHashSeed = 14695981039346656037u;
 
@@ -573,6 +576,14 @@ struct Renderer::Impl {
         SDL_LockSurface(&pixels);
         for (int y = onCanvas.y; y < onCanvas.y + onCanvas.h; ++y) {
             Uint32* row = rowOf(pixels, y);
+            // A frame starts with a cold cache, and writing the canvas waits on reading it in: asked for ahead of
+            // the writes, its rows come in while those before them are blended.
+            if (y + kRowsFetchedAhead < onCanvas.y + onCanvas.h) {
+                const Uint32* later = rowOf(pixels, y + kRowsFetchedAhead);
+                for (int x = onCanvas.x; x < onCanvas.x + onCanvas.w; x += kPixelsToACacheLine) {
+                    __builtin_prefetch(later + x, 1);
+                }
+            }
             const std::size_t before = active.size();
             std::erase_if(active, [&](int i) { return rowPieces[i].bottom <= y; });
             bool changed = active.size() != before;
