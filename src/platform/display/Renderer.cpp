@@ -49,6 +49,9 @@ constexpr double kMostDamage = 0.6;
 constexpr std::size_t kMostCovering = 64;
 // Each rectangle of damage costs a pass over the list.
 constexpr std::size_t kMostRectangles = 48;
+/// Pieces left to the renderer that later pieces are checked against before they are blended a row at a time: past
+/// these, the rest of the list is left to it too.
+constexpr std::size_t kMostLeftToRenderer = 64;
 /// How far ahead of the row being blended the canvas is fetched into the cache.
 constexpr int kRowsFetchedAhead = 8;
 constexpr int kPixelsToACacheLine = 16;
@@ -471,36 +474,75 @@ struct Renderer::Impl {
     };
 
     /// Readies the list's pieces from vertex `begin` on, where they reach into `within`, in the pixels of the
-    /// viewport, to be blended a row at a time, up to the first that must be left to the renderer: the vertex where
-    /// that one starts, or the end of the list.
-    int prepareRows(int begin, const SDL_Rect& within, const SDL_Surface& pixels, const SDL_Rect& viewport) {
+    /// viewport, to be blended a row at a time. Those that must be left to the renderer go to `leftToRenderer`, to be
+    /// drawn after the rows, and so does every later piece that overlaps one of them: each pixel still gets the
+    /// pieces that cover it in their order.
+    void prepareRows(int begin, const SDL_Rect& within, const SDL_Surface& pixels, const SDL_Rect& viewport) {
         rowPieces.clear();
         rowFills.clear();
         rowShades.clear();
+        leftToRenderer.clear();
+        leftBoxes.clear();
+        const int all = static_cast<int>(list.vertices().size());
         int composed = 0;
-        if (!copies || pixels.format->format != SDL_PIXELFORMAT_RGB888) return begin;
         const auto add = [&](RowPiece::Kind kind, int index, const SDL_Rect& visible) {
             if (!SDL_RectEmpty(&visible)) rowPieces.push_back({kind, index, visible.y, visible.y + visible.h});
         };
+        const auto leaveFrom = [&](int first, int last) {
+            if (!leftToRenderer.empty() && leftToRenderer.back().second == first) {
+                leftToRenderer.back().second = last;
+            } else {
+                leftToRenderer.emplace_back(first, last);
+            }
+        };
+        // False where so many are left that the rest of the list is left whole.
+        const auto leave = [&](int first, int last, const SDL_Rect& box) {
+            if (leftBoxes.size() == kMostLeftToRenderer) {
+                leaveFrom(first, all);
+                return false;
+            }
+            leaveFrom(first, last);
+            leftBoxes.push_back(box);
+            return true;
+        };
+        const auto overlapsLeft = [&](const SDL_Rect& box) {
+            return std::ranges::any_of(leftBoxes,
+                                       [&](const SDL_Rect& left) { return SDL_HasIntersection(&left, &box); });
+        };
+        if (!copies || pixels.format->format != SDL_PIXELFORMAT_RGB888) {
+            leaveFrom(begin, all);
+            return;
+        }
         for (const DrawList::Batch& batch : list.batches()) {
             const int from = std::max(begin, batch.firstVertex);
             const int to = batch.firstVertex + batch.vertexCount;
             const SDL_Rect whole = toPixels(batch.clip);
             SDL_Rect clip{};
             if (from >= to || !SDL_IntersectRect(&whole, &within, &clip)) continue;
-            const auto reaches = [&](int first, int count) {
-                const SDL_Rect box = boundsOf(list.vertices().subspan(first, count));
-                return SDL_HasIntersection(&box, &clip) == SDL_TRUE;
+            // Where some of the vertices may draw: none where they stay out of the clip.
+            const auto reach = [&](int first, int count) {
+                SDL_Rect box = boundsOf(list.vertices().subspan(first, count));
+                if (!SDL_IntersectRect(&box, &clip, &box)) box = {};
+                return box;
             };
             if (batch.bitmap) {
                 for (int quad = from; quad < to; quad += 6) {
-                    if (!reaches(quad, std::min(6, to - quad))) continue;
-                    if (batch.glow || quad + 6 > to) return quad;
-                    const auto rectangle = copiedRectangleOf(list.vertices().subspan(quad).first<6>(),
-                                                             batch.bitmap->width, batch.bitmap->height);
-                    if (!rectangle) return quad;
-                    auto placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, pixels, viewport, whole);
-                    if (!placement || !copies->hasSource(batch.bitmap)) return quad;
+                    const int count = std::min(6, to - quad);
+                    const SDL_Rect box = reach(quad, count);
+                    if (SDL_RectEmpty(&box)) continue;
+                    std::optional<CopiedRectangle> rectangle;
+                    std::optional<KeptCopies::Placement> placement;
+                    if (!batch.glow && count == 6 && !overlapsLeft(box)) {
+                        rectangle = copiedRectangleOf(list.vertices().subspan(quad).first<6>(), batch.bitmap->width,
+                                                      batch.bitmap->height);
+                    }
+                    if (rectangle && copies->hasSource(batch.bitmap)) {
+                        placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, pixels, viewport, whole);
+                    }
+                    if (!placement) {
+                        if (!leave(quad, quad + count, box)) return;
+                        continue;
+                    }
                     const SDL_Rect part{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
                     SDL_IntersectRect(&placement->area, &part, &placement->area);
                     if (composers.size() <= static_cast<std::size_t>(composed)) composers.emplace_back();
@@ -514,27 +556,37 @@ struct Renderer::Impl {
             for (int corner = from; corner < to;) {
                 if (corner + 6 <= to) {
                     const auto corners = list.vertices().subspan(corner).first<6>();
-                    if (filledRectangleOf(corners)) {
-                        rowFills.push_back(
-                            {visibleOnCanvas(*filledRectangleOf(corners), viewport, clip), corners[0].color});
-                        add(RowPiece::Kind::Fill, static_cast<int>(rowFills.size()) - 1, rowFills.back().visible);
-                        corner += 6;
-                        continue;
-                    }
-                    if (shadedRectangleOf(corners)) {
-                        if (!copies->hasShading(corners, viewport)) return corner;
-                        const KeptCopies::Shading* shading = copies->findShading(corners, viewport);
-                        rowShades.push_back({shading, KeptCopies::shadedArea(*shading, clip)});
-                        add(RowPiece::Kind::Shade, static_cast<int>(rowShades.size()) - 1, rowShades.back().visible);
+                    const bool filled = filledRectangleOf(corners).has_value();
+                    if (filled || shadedRectangleOf(corners)) {
+                        const SDL_Rect box = reach(corner, 6);
+                        if (SDL_RectEmpty(&box)) {
+                            corner += 6;
+                            continue;
+                        }
+                        if (overlapsLeft(box) || (!filled && !copies->hasShading(corners, viewport))) {
+                            if (!leave(corner, corner + 6, box)) return;
+                        } else if (filled) {
+                            rowFills.push_back(
+                                {visibleOnCanvas(*filledRectangleOf(corners), viewport, clip), corners[0].color});
+                            add(RowPiece::Kind::Fill, static_cast<int>(rowFills.size()) - 1, rowFills.back().visible);
+                        } else {
+                            const KeptCopies::Shading* shading = copies->findShading(corners, viewport);
+                            rowShades.push_back({shading, KeptCopies::shadedArea(*shading, clip)});
+                            add(RowPiece::Kind::Shade, static_cast<int>(rowShades.size()) - 1,
+                                rowShades.back().visible);
+                        }
                         corner += 6;
                         continue;
                     }
                 }
-                if (reaches(corner, std::min(3, to - corner))) return corner;
+                const int count = std::min(3, to - corner);
+                if (const SDL_Rect box = reach(corner, count);
+                    !SDL_RectEmpty(&box) && !leave(corner, corner + count, box)) {
+                    return;
+                }
                 corner += 3;
             }
         }
-        return static_cast<int>(list.vertices().size());
     }
 
     /// How each row of a picture blended a row at a time starts.
@@ -647,10 +699,11 @@ struct Renderer::Impl {
         const int all = static_cast<int>(list.vertices().size());
         for (const SDL_Rect& rectangle : damage.rectangles()) {
             // As much as can be blended a row at a time, and the rest on top.
-            if (const int readied = prepareRows(0, rectangle, *pixels, viewport); readied > 0) {
+            prepareRows(0, rectangle, *pixels, viewport);
+            if (!rowPieces.empty()) {
                 keepSources();
                 paintRows(rectangle, viewport, {nullptr, {}, background});
-                if (readied < all) submit(readied, all, &rectangle);
+                for (const auto& [first, last] : leftToRenderer) submit(first, last, &rectangle);
                 continue;
             }
             SDL_RenderSetClipRect(&target, &rectangle);
@@ -786,8 +839,8 @@ struct Renderer::Impl {
         SDL_Rect viewport{};
         SDL_RenderGetViewport(&target, &viewport);
         const SDL_Rect stage{0, 0, screen.w, screen.h};
-        const int readied = prepareRows(kept(), stage, pixels, viewport);
-        if (readied == kept()) return false;
+        prepareRows(kept(), stage, pixels, viewport);
+        if (rowPieces.empty()) return false;
         RowStart start;
         if (!prefixes.empty()) {
             start.kept = &prefixes.back().pixels;
@@ -813,7 +866,7 @@ struct Renderer::Impl {
             setViewport(origin, screen.w, screen.h);
         }
         paintRows(stage, viewport, start);
-        if (const int all = static_cast<int>(list.vertices().size()); readied < all) submit(readied, all);
+        for (const auto& [first, last] : leftToRenderer) submit(first, last);
         return true;
     }
 
@@ -992,8 +1045,10 @@ struct Renderer::Impl {
     std::vector<KeptCopies::Composer> composers;
     std::vector<RowFill> rowFills;
     std::vector<RowShade> rowShades;
-    std::vector<int> byTop;   ///< The row pieces by their top row.
-    std::vector<int> active;  ///< Those that reach the row being blended, in drawing order.
+    std::vector<std::pair<int, int>> leftToRenderer;  ///< Runs of vertices, drawn by the renderer after the rows.
+    std::vector<SDL_Rect> leftBoxes;                  ///< Where the pieces left to the renderer may draw.
+    std::vector<int> byTop;                           ///< The row pieces by their top row.
+    std::vector<int> active;                          ///< Those that reach the row being blended, in drawing order.
     bool shownValid = false;
     /// Each one drawn on top of the one before, so that a change late in the frame keeps those before it.
     std::vector<Prefix> prefixes;
