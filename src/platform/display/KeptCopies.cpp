@@ -238,6 +238,7 @@ constexpr Uint32 kColorBits = 0xFFFFFF;
 // Stretched this many times or more, a row is copied as runs of one texel each.
 constexpr int kLeastRunLength = 4;
 constexpr int kTexelsToACacheLine = 16;
+constexpr std::size_t kRunsToACacheLine = 64 / sizeof(KeptCopies::Run);
 
 }  // namespace
 
@@ -371,6 +372,7 @@ void KeptCopies::Composer::reset(const Source& source, const CopiedRectangle& re
     plain_ = color_ == kPlainColor;
     premultiplied_ = (placement.scaled && !placement.pastEdge) || !plain_;
     rowBefore_ = -1;
+    runsBefore_ = -1;
     if (!SDL_IntersectRect(&to_, &placement.area, &visible_)) visible_ = {};
     if (SDL_RectEmpty(&visible_)) return;
     const NearestTexels across(from_.w, to_.w);
@@ -414,9 +416,17 @@ void KeptCopies::Composer::row(int y, Uint32* canvasRow, const Uint32* above) {
     if (!again) {
         // Where the runs of the row of texels fall among the visible columns: the same for each row scaled from it.
         spans_.clear();
+        const auto first = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]);
         const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
-        auto run = std::lower_bound(source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]), last,
-                                    columns_.front(), [](const Run& r, int texel) { return r.end <= texel; });
+        const auto reaches = [this](const Run& r) { return r.end > columns_.front(); };
+        // The first run that reaches the first visible column. Rows of texels one below the other have their runs
+        // in about the same places, so the search starts where the row before found its own, and stays in memory
+        // that was fetched for it.
+        auto run = runsBefore_ < 0 ? std::partition_point(first, last, [&](const Run& r) { return !reaches(r); })
+                                   : first + std::min<std::ptrdiff_t>(runsBefore_, last - first);
+        while (run != first && reaches(*std::prev(run))) --run;
+        while (run != last && !reaches(*run)) ++run;
+        runsBefore_ = run - first;
         const auto firstAt = [this](int texel) -> std::ptrdiff_t {
             return firstColumns_[std::clamp(texel - columns_.front(), 0, static_cast<int>(firstColumns_.size()) - 1)];
         };
@@ -431,7 +441,12 @@ void KeptCopies::Composer::row(int y, Uint32* canvasRow, const Uint32* above) {
                 __builtin_prefetch(below + texel);
             }
             __builtin_prefetch(below + columns_.back());
-            __builtin_prefetch(source.runs.data() + source.rowStarts[row + 1]);
+            const std::size_t next =
+                std::min(source.rowStarts[row + 1] + static_cast<std::size_t>(runsBefore_), source.rowStarts[row + 2]);
+            for (std::size_t at = next; at < std::min(next + 2 * kRunsToACacheLine, source.runs.size());
+                 at += kRunsToACacheLine) {
+                __builtin_prefetch(source.runs.data() + at);
+            }
         }
     }
     for (const auto& [begin, end, opaque] : spans_) {

@@ -155,7 +155,8 @@ public:
         int repeat_ = 0;   ///< Pixels to a texel across, where each texel is repeated as often.
         int offset_ = 0;   ///< Of the first visible pixel from the rectangle's left edge.
         int rowBefore_ = -1;
-        std::vector<int> columns_;       ///< The texel of each visible column, from the bitmap's left edge.
+        std::ptrdiff_t runsBefore_ = -1;  ///< In the row of texels blended last: the runs before the first it drew.
+        std::vector<int> columns_;        ///< The texel of each visible column, from the bitmap's left edge.
         std::vector<int> firstColumns_;  ///< Of each texel from the first visible one: its first column, or the next's.
         std::vector<int> columnEnds_;    ///< Stretched far: where each run of columns of one texel ends.
         std::vector<Span> spans_;        ///< Where the runs of the row of texels fall among the visible columns.
