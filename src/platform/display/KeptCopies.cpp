@@ -689,6 +689,17 @@ void KeptCopies::shadeRuns(Shading& shading) {
         }
     }
     shading.rowStarts.push_back(shading.runs.size());
+    shading.placed = to;
+    const auto runs = [&](int r) {
+        return std::span(shading.runs).subspan(shading.rowStarts[r], shading.rowStarts[r + 1] - shading.rowStarts[r]);
+    };
+    shading.likeRowAbove.assign(static_cast<std::size_t>(to.h), false);
+    for (int r = 1; r < to.h; ++r) {
+        shading.likeRowAbove[r] = std::ranges::equal(runs(r), runs(r - 1), [](const ShadeRun& a, const ShadeRun& b) {
+            return a.begin == b.begin && a.end == b.end && a.shade.added == b.shade.added &&
+                   a.shade.kept == b.shade.kept;
+        });
+    }
 }
 
 SDL_Rect KeptCopies::shadedArea(const Shading& shading, const SDL_Rect& clip) {
@@ -696,7 +707,7 @@ SDL_Rect KeptCopies::shadedArea(const Shading& shading, const SDL_Rect& clip) {
 }
 
 void KeptCopies::shadeRow(const Shading& shading, int y, const SDL_Rect& visible, Uint32* canvasRow) {
-    const SDL_Rect to = placedOnCanvas(*shadedRectangleOf(shading.corners), shading.viewport);
+    const SDL_Rect& to = shading.placed;
     Uint32* row = canvasRow + to.x;
     const auto first = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y]);
     const auto last = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y + 1]);
@@ -709,14 +720,8 @@ void KeptCopies::shadeRow(const Shading& shading, int y, const SDL_Rect& visible
 }
 
 bool KeptCopies::shadesAsAbove(const Shading& shading, int y) {
-    const int row = y - placedOnCanvas(*shadedRectangleOf(shading.corners), shading.viewport).y;
-    if (row <= 0) return false;
-    const auto runs = [&](int r) {
-        return std::span(shading.runs).subspan(shading.rowStarts[r], shading.rowStarts[r + 1] - shading.rowStarts[r]);
-    };
-    return std::ranges::equal(runs(row), runs(row - 1), [](const ShadeRun& a, const ShadeRun& b) {
-        return a.begin == b.begin && a.end == b.end && a.shade.added == b.shade.added && a.shade.kept == b.shade.kept;
-    });
+    const int row = y - shading.placed.y;
+    return row > 0 && row < shading.placed.h && shading.likeRowAbove[row];
 }
 
 void KeptCopies::shade(const Shading& shading, SDL_Surface& canvas, const SDL_Rect& clip) {

@@ -186,6 +186,8 @@ public:
         std::vector<ShadeRun> runs;
         std::vector<std::size_t> rowStarts;
         int unusedPictures = 0;
+        SDL_Rect placed{};               ///< On the canvas, once it is kept.
+        std::vector<bool> likeRowAbove;  ///< For each row, whether its runs are those of the row above.
     };
     /// The shading kept of a shaded rectangle, made once two pictures in a row draw it alike; null before.
     const Shading* findShading(std::span<const DrawList::Vertex, 6> corners, const SDL_Rect& viewport);
