@@ -304,50 +304,83 @@ void copyOpaque(const Uint32* texels, const int* columns, Uint32* out, std::ptrd
     for (; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
 }
 
-/// A texel, alpha in its top byte, over a pixel of the canvas, as the renderer blends a copy with a colour or scaled.
-Uint32 blendedPremultiplied(Uint32 texel, Uint32 below, const Pixel& color) {
-    const int alpha = static_cast<int>(texel >> 24) * color.a / 255;
-    const auto channel = [&](int shift, int by) {
-        return static_cast<Uint32>(blendPremultiplied(static_cast<int>((texel >> shift) & 0xFF) * by / 255,
-                                                      static_cast<int>((below >> shift) & 0xFF), alpha))
-               << shift;
+/// A texel, alpha in its top byte, is blended over a pixel of the canvas as the renderer blends a copy with a colour
+/// or scaled: the colour is multiplied into the texel, and the texel's channels and alpha into `blendPremultiplied`.
+/// What it takes of the texel and the colour, whatever the pixel below: each channel's share of the blend in its own
+/// byte, and what stays of the pixel below, out of 255, in the top one.
+Uint32 premultipliedShares(Uint32 texel, const Pixel& color) {
+    const Uint32 alpha = (texel >> 24) * color.a / 255;
+    const auto channel = [&](int shift, Uint32 by) {
+        return (((texel >> shift) & 0xFF) * by / 255 * alpha / 255) << shift;
     };
-    return channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
+    return channel(16, color.r) | channel(8, color.g) | channel(0, color.b) | (255 - alpha) << 24;
 }
 
-/// `blendedPremultiplied` over pixels `begin` up to `end`, texel `columns[x]` for pixel `x`.
-void blendPremultipliedRun(const Uint32* texels, const int* columns, Uint32* out, std::ptrdiff_t begin,
-                           std::ptrdiff_t end, const Pixel& color) {
-    auto x = begin;
+/// A pixel below, blended with shares from `premultipliedShares`: as the renderer blends it.
+constexpr Uint32 blendedWithShares(Uint32 shares, Uint32 below) {
+    const Uint32 kept = shares >> 24;
+    const auto channel = [&](int shift) {
+        return (((shares >> shift) & 0xFF) + ((below >> shift) & 0xFF) * kept / 255) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+/// `premultipliedShares` of `count` texels. A row of texels scaled up is blended into several pixels, several rows
+/// of them, so this part of the blend is done once a texel.
+void sharesOf(const Uint32* texels, int count, const Pixel& color, Uint32* out) {
+    int x = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time, a channel in each 16 bits, with the same products and cuts: a whole share of 255 is
-    // the high half of a product with 0x8081, shifted by seven, exactly for every 16-bit number.
+    // Four at a time, a channel in each 16 bits, with the same products and cuts: a whole share of 255 is the high
+    // half of a product with 0x8081, shifted by seven, exactly for every 16-bit number.
     const __m128i zero = _mm_setzero_si128();
     const __m128i byShare = _mm_set1_epi16(static_cast<short>(0x8081));
     const __m128i full = _mm_set1_epi16(255);
-    const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
-    // Each channel of the colour, and its alpha, where the texels' own lie: blue, green, red, alpha.
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
     const __m128i tint = _mm_setr_epi16(color.b, color.g, color.r, color.a, color.b, color.g, color.r, color.a);
-    const bool plain = color == Pixel{255, 255, 255, 255};
     const auto share = [&](__m128i product) { return _mm_srli_epi16(_mm_mulhi_epu16(product, byShare), 7); };
-    const auto blendHalf = [&](__m128i texel, __m128i below) {
-        if (!plain) texel = share(_mm_mullo_epi16(texel, tint));
+    const auto half = [&](__m128i texel) {
+        texel = share(_mm_mullo_epi16(texel, tint));
         const __m128i alpha =
             _mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        return _mm_add_epi16(share(_mm_mullo_epi16(texel, alpha)),
-                             share(_mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))));
+        const __m128i shares = share(_mm_mullo_epi16(texel, alpha));
+        return _mm_or_si128(_mm_andnot_si128(alphaLanes, shares),
+                            _mm_and_si128(alphaLanes, _mm_sub_epi16(full, alpha)));
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packus_epi16(half(_mm_unpacklo_epi8(four, zero)), half(_mm_unpackhi_epi8(four, zero))));
+    }
+#endif
+    for (; x < count; ++x) out[x] = premultipliedShares(texels[x], color);
+}
+
+/// `blendedWithShares` over pixels `begin` up to `end`, from the shares of texel `columns[x]` for pixel `x`, those
+/// of texel `firstTexel` first.
+void blendPremultipliedRun(const Uint32* shares, int firstTexel, const int* columns, Uint32* out, std::ptrdiff_t begin,
+                           std::ptrdiff_t end) {
+    auto x = begin;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i byShare = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
+    const auto half = [&](__m128i texel, __m128i below) {
+        const __m128i kept =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(texel, _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(below, kept), byShare), 7));
     };
     for (; x + 4 <= end; x += 4) {
-        const __m128i four =
-            _mm_setr_epi32(static_cast<int>(texels[columns[x]]), static_cast<int>(texels[columns[x + 1]]),
-                           static_cast<int>(texels[columns[x + 2]]), static_cast<int>(texels[columns[x + 3]]));
+        const __m128i four = _mm_setr_epi32(static_cast<int>(shares[columns[x] - firstTexel]),
+                                            static_cast<int>(shares[columns[x + 1] - firstTexel]),
+                                            static_cast<int>(shares[columns[x + 2] - firstTexel]),
+                                            static_cast<int>(shares[columns[x + 3] - firstTexel]));
         const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-        const __m128i low = blendHalf(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(below, zero));
-        const __m128i high = blendHalf(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(below, zero));
+        const __m128i low = half(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(below, zero));
+        const __m128i high = half(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(below, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_and_si128(_mm_packus_epi16(low, high), colorBits));
     }
 #endif
-    for (; x < end; ++x) out[x] = blendedPremultiplied(texels[columns[x]], out[x], color);
+    for (; x < end; ++x) out[x] = blendedWithShares(shares[columns[x] - firstTexel], out[x]);
 }
 
 /// The same, as the renderer blends a plain copy one to one.
@@ -433,6 +466,12 @@ void KeptCopies::Composer::row(int y, Uint32* canvasRow, const Uint32* above) {
         for (; run != last && run->begin <= columns_.back(); ++run) {
             spans_.push_back({firstAt(run->begin), firstAt(run->end), run->opaque});
         }
+        if (premultiplied_) {
+            const bool blends =
+                std::ranges::any_of(spans_, [this](const Span& span) { return !span.opaque || !plain_; });
+            shares_.resize(static_cast<std::size_t>(columns_.back() - columns_.front()) + 1);
+            if (blends) sharesOf(texels + columns_.front(), static_cast<int>(shares_.size()), color_, shares_.data());
+        }
         // The next row of texels is blended a few rows of the canvas further down. Fetched now, it is in the
         // processor's cache by then: a frame starts with a cold cache, and these rows lie far apart in memory.
         if (row + 1 < from_.y + from_.h) {
@@ -465,7 +504,7 @@ void KeptCopies::Composer::row(int y, Uint32* canvasRow, const Uint32* above) {
                 copyOpaque(texels, columns_.data(), out, begin, end, repeat_, offset_);
             }
         } else if (premultiplied_) {
-            blendPremultipliedRun(texels, columns_.data(), out, begin, end, color_);
+            blendPremultipliedRun(shares_.data(), columns_.front(), columns_.data(), out, begin, end);
         } else {
             for (auto x = begin; x < end; ++x) out[x] = blendedStraight(texels[columns_[x]], out[x]);
         }

@@ -160,6 +160,8 @@ public:
         std::vector<int> firstColumns_;  ///< Of each texel from the first visible one: its first column, or the next's.
         std::vector<int> columnEnds_;    ///< Stretched far: where each run of columns of one texel ends.
         std::vector<Span> spans_;        ///< Where the runs of the row of texels fall among the visible columns.
+        /// Blended with the colour: for each texel of the row from the first visible one, its share of the blend.
+        std::vector<Uint32> shares_;
     };
     /// For a target whose pixels are out of reach: a texture to copy one to one onto `rectangle.destination` in
     /// place of the bitmap's rectangle, with its colour and blending set; null where the renderer's own copy costs no
