@@ -429,7 +429,8 @@ struct Renderer::Impl {
             } else {
                 damage.mark(piece.box);
             }
-            if (damage.size() > kMostRectangles) return;
+            // Past either, the whole picture is drawn, and the rest of the pieces need not be looked at.
+            if (damage.size() > kMostRectangles || damage.share() > kMostDamage) return;
         }
         for (std::size_t i = 0; i < shownPieces.size(); ++i) {
             if (!matched[i]) damage.mark(shownPieces[i].box);
