@@ -174,6 +174,8 @@ SDL_Rect visibleOnCanvas(const SDL_Rect& destination, const SDL_Rect& viewport, 
 }
 
 void fillRow(Uint32* row, int begin, int end, const Pixel& color) {
+    // Both blends give an opaque colour exactly.
+    if (color.a == 255) return fillPixels(row + begin, end - begin, onScreen(color));
     for (int x = begin; x < end; ++x) {
         const Uint32 below = row[x];
         row[x] = onScreen({static_cast<Uint8>(blendPremultiplied(color.r, (below >> 16) & 0xFF, color.a)),

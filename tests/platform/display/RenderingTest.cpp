@@ -229,6 +229,12 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
         quad.setAlpha(alpha);
         if (alpha == 1.0) quad.fadeDownward(0.8);  // Shaded from its corners.
     }
+    // An opaque rectangle, with a shading over part of it.
+    auto& opaque = stage.emplaceChild<Quad>(12, 10, 0x4060C0);
+    opaque.setPosition(26, 27);
+    auto& shading = stage.emplaceChild<Quad>(9, 7, 0xF0E0D0);
+    shading.setPosition(27, 28);
+    shading.fadeDownward(0.3);
     // Upright, and in a wider window that shows the stage centred. Without the masked pictures, which the renderer
     // cuts by its own rounding, every piece is blended in memory, a row of the window at a time.
     for (const bool withMasks : {true, false}) {
