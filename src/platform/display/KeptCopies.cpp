@@ -385,7 +385,7 @@ void blendPremultipliedRun(const Uint32* shares, int firstTexel, const int* colu
     for (; x < end; ++x) out[x] = blendedWithShares(shares[columns[x] - firstTexel], out[x]);
 }
 
-/// The same, as the renderer blends a plain copy one to one.
+/// A texel, alpha in its top byte, over a pixel of the canvas, as the renderer blends a plain copy one to one.
 Uint32 blendedStraight(Uint32 texel, Uint32 below) {
     const int alpha = static_cast<int>(texel >> 24);
     if (alpha == 255) return texel & kColorBits;
