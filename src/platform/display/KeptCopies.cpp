@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr Pixel kPlainColor{255, 255, 255, 255};
+/// Pictures of so many texels at most are looked at for being all of one colour: a swatch stretched over a screen.
+constexpr int kMostSwatchTexels = 256;
 // A copy not drawn in this many pictures is let go. Sprites come back to their frames within a second or so.
 constexpr int kMostUnusedPictures = 120;
 
@@ -758,6 +760,33 @@ void KeptCopies::shadeRow(const Shading& shading, int y, const SDL_Rect& visible
         const int end = std::min(run->end, visible.x + visible.w - to.x);
         if (begin < end) blendShades(run->shade, row + begin, end - begin);
     }
+}
+
+void KeptCopies::shadeRowOver(const Shading& shading, int y, const SDL_Rect& visible, Uint32 below, Uint32* canvasRow) {
+    fillPixels(canvasRow + visible.x, visible.w, below);
+    const SDL_Rect& to = shading.placed;
+    Uint32* row = canvasRow + to.x;
+    const auto first = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y]);
+    const auto last = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y + 1]);
+    for (auto run = first; run != last; ++run) {
+        if (run->shade.kept == 256) continue;
+        const int begin = std::max(run->begin, visible.x - to.x);
+        const int end = std::min(run->end, visible.x + visible.w - to.x);
+        if (begin < end) fillPixels(row + begin, end - begin, blendShade(run->shade, below));
+    }
+}
+
+std::optional<Pixel> KeptCopies::colorOf(const Source& source, const SDL_Rect& area) {
+    if (area.w * area.h > kMostSwatchTexels) return std::nullopt;
+    const Uint32 first = source.texels[static_cast<std::size_t>(area.y) * source.width + area.x];
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const Uint32* texels = source.texels.data() + static_cast<std::ptrdiff_t>(y) * source.width;
+        if (!std::all_of(texels + area.x, texels + area.x + area.w, [first](Uint32 texel) { return texel == first; })) {
+            return std::nullopt;
+        }
+    }
+    if (first >> 24 != 255) return std::nullopt;
+    return Pixel{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), 255};
 }
 
 bool KeptCopies::shadesAsAbove(const Shading& shading, int y) {

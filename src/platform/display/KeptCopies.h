@@ -104,6 +104,8 @@ public:
     const Source* sourceFor(const std::shared_ptr<const Bitmap>& bitmap);
     /// Whether every texel of the area of the source is opaque.
     static bool isOpaque(const Source& source, const SDL_Rect& area);
+    /// The colour of every texel of a small area of the source, where they are all one, and opaque.
+    static std::optional<Pixel> colorOf(const Source& source, const SDL_Rect& area);
     /// Whether `sourceFor` would answer with a source now.
     bool hasSource(const std::shared_ptr<const Bitmap>& bitmap) const;
     /// For a bitmap that the picture keeps from the one before without drawing it again: its source stays, or is
@@ -203,6 +205,8 @@ public:
     static bool shadesAsAbove(const Shading& shading, int y);
     /// `shade` for row `y` of the canvas alone, within `visible`, from `shadedArea`.
     static void shadeRow(const Shading& shading, int y, const SDL_Rect& visible, Uint32* canvasRow);
+    /// `shadeRow` over pixels that are all `below`, a colour on the canvas: as if they had been filled with it first.
+    static void shadeRowOver(const Shading& shading, int y, const SDL_Rect& visible, Uint32 below, Uint32* canvasRow);
 
     /// Lets go of the copies that have not been drawn for a while, and of those drawn longest ago while all of them
     /// take more than `mostBytes`.

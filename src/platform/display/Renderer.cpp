@@ -546,9 +546,20 @@ struct Renderer::Impl {
                     }
                     const SDL_Rect part{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
                     SDL_IntersectRect(&placement->area, &part, &placement->area);
+                    const KeptCopies::Source& source = *copies->sourceFor(batch.bitmap);
+                    // A swatch of one colour stretched over its place fills it: a backdrop is often one.
+                    if (rectangle->color == Pixel{255, 255, 255, 255}) {
+                        if (const auto color = KeptCopies::colorOf(source, rectangle->source)) {
+                            SDL_Rect visible{};
+                            SDL_IntersectRect(&placement->to, &placement->area, &visible);
+                            rowFills.push_back({visible, *color});
+                            add(RowPiece::Kind::Fill, static_cast<int>(rowFills.size()) - 1, visible);
+                            continue;
+                        }
+                    }
                     if (composers.size() <= static_cast<std::size_t>(composed)) composers.emplace_back();
                     KeptCopies::Composer& composer = composers[composed];
-                    composer.reset(*copies->sourceFor(batch.bitmap), *rectangle, *placement);
+                    composer.reset(source, *rectangle, *placement);
                     add(RowPiece::Kind::Picture, composed++, composer.visible());
                 }
                 continue;
@@ -660,15 +671,32 @@ struct Renderer::Impl {
             } else if (start.background) {
                 fillPixels(row + onCanvas.x, onCanvas.w, background);
             }
-            for (const int i : active) {
-                const RowPiece& piece = rowPieces[i];
+            for (auto i = active.begin(); i != active.end(); ++i) {
+                const RowPiece& piece = rowPieces[*i];
                 switch (piece.kind) {
                     case RowPiece::Kind::Picture:
                         composers[piece.index].row(y, row, nullptr);
                         break;
                     case RowPiece::Kind::Fill: {
                         const RowFill& fill = rowFills[piece.index];
-                        fillRow(row, fill.visible.x, fill.visible.x + fill.visible.w, fill.color);
+                        const int begin = fill.visible.x;
+                        const int end = fill.visible.x + fill.visible.w;
+                        // A shading over an opaque fill gives runs of single colours: filled as such, the fill's
+                        // pixels are written once and nothing is blended.
+                        const RowPiece* after = std::next(i) != active.end() ? &rowPieces[*std::next(i)] : nullptr;
+                        if (fill.color.a == 255 && after && after->kind == RowPiece::Kind::Shade) {
+                            const RowShade& over = rowShades[after->index];
+                            const int left = over.visible.x;
+                            const int right = over.visible.x + over.visible.w;
+                            if (begin <= left && right <= end) {
+                                fillRow(row, begin, left, fill.color);
+                                KeptCopies::shadeRowOver(*over.shading, y, over.visible, fill.color.color(), row);
+                                fillRow(row, right, end, fill.color);
+                                ++i;
+                                break;
+                            }
+                        }
+                        fillRow(row, begin, end, fill.color);
                         break;
                     }
                     case RowPiece::Kind::Shade:

@@ -229,12 +229,20 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
         quad.setAlpha(alpha);
         if (alpha == 1.0) quad.fadeDownward(0.8);  // Shaded from its corners.
     }
-    // An opaque rectangle, with a shading over part of it.
+    // A swatch of one colour stretched, and an opaque rectangle, each with a shading over part of it.
+    Bitmap swatch(4, 4);
+    std::ranges::fill(swatch.pixels, Pixel{90, 200, 120, 255});
+    const Texture swatchTexture = Texture::of(swatch);
+    auto& stretched = stage.emplaceChild<Image>(swatchTexture);
+    stretched.setPosition(1, 22);
+    stretched.setScale(4.5);
     auto& opaque = stage.emplaceChild<Quad>(12, 10, 0x4060C0);
     opaque.setPosition(26, 27);
-    auto& shading = stage.emplaceChild<Quad>(9, 7, 0xF0E0D0);
-    shading.setPosition(27, 28);
-    shading.fadeDownward(0.3);
+    for (const auto& [x, y] : {std::pair{3.0, 24.0}, {27, 28}}) {
+        auto& shading = stage.emplaceChild<Quad>(9, 7, 0xF0E0D0);
+        shading.setPosition(x, y);
+        shading.fadeDownward(0.3);
+    }
     // Upright, and in a wider window that shows the stage centred. Without the masked pictures, which the renderer
     // cuts by its own rounding, every piece is blended in memory, a row of the window at a time.
     for (const bool withMasks : {true, false}) {
