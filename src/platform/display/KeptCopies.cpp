@@ -763,17 +763,23 @@ void KeptCopies::shadeRow(const Shading& shading, int y, const SDL_Rect& visible
 }
 
 void KeptCopies::shadeRowOver(const Shading& shading, int y, const SDL_Rect& visible, Uint32 below, Uint32* canvasRow) {
-    fillPixels(canvasRow + visible.x, visible.w, below);
     const SDL_Rect& to = shading.placed;
+    const int left = visible.x - to.x;
+    const int right = visible.x + visible.w - to.x;
     Uint32* row = canvasRow + to.x;
     const auto first = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y]);
     const auto last = shading.runs.begin() + static_cast<std::ptrdiff_t>(shading.rowStarts[y - to.y + 1]);
+    // Each pixel is written once: in its run's shade, and in the colour below where no run shades it.
+    int reached = left;
     for (auto run = first; run != last; ++run) {
-        if (run->shade.kept == 256) continue;
-        const int begin = std::max(run->begin, visible.x - to.x);
-        const int end = std::min(run->end, visible.x + visible.w - to.x);
-        if (begin < end) fillPixels(row + begin, end - begin, blendShade(run->shade, below));
+        const int begin = std::max(run->begin, left);
+        const int end = std::min(run->end, right);
+        if (begin >= end) continue;
+        if (begin > reached) fillPixels(row + reached, begin - reached, below);
+        fillPixels(row + begin, end - begin, run->shade.kept == 256 ? below : blendShade(run->shade, below));
+        reached = std::max(reached, end);
     }
+    if (reached < right) fillPixels(row + reached, right - reached, below);
 }
 
 std::optional<Pixel> KeptCopies::colorOf(const Source& source, const SDL_Rect& area) {
