@@ -567,6 +567,62 @@ bool KeptCopies::hasSource(const std::shared_ptr<const Bitmap>& bitmap) const {
     return seenBefore_.contains(sourceKeyOf(*bitmap));
 }
 
+const KeptCopies::Source* KeptCopies::keptSource(const std::shared_ptr<const Bitmap>& bitmap, unsigned revision) const {
+    const auto found = sources_.find(bitmap.get());
+    if (found == sources_.end() || found->second.revision != revision || found->second.bitmap.lock() != bitmap) {
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void KeptCopies::footprintOf(const Source& source, const CopiedRectangle& rectangle, std::vector<SDL_Rect>& out) {
+    const SDL_Rect& from = rectangle.source;
+    const SDL_Rect& to = rectangle.destination;
+    if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
+    // Each rectangle costs a pass over the pieces of a picture: bands and gaps much smaller than these save less.
+    constexpr int kBandPixels = 32;
+    constexpr int kGapPixels = 32;
+    const int bandTexels = std::max(1, kBandPixels * from.h / to.h);
+    const int gapTexels = std::max(1, kGapPixels * from.w / to.w);
+    // The pixels that a run of texels may reach, with one to spare on either side for the nearest texel's rounding.
+    const auto pixels = [](int begin, int end, int fromStart, int fromSize, int toStart, int toSize) {
+        const auto at = [&](int texel) { return static_cast<double>(texel - fromStart) * toSize / fromSize; };
+        const int first = toStart + static_cast<int>(std::floor(at(begin))) - 1;
+        return std::pair{first, toStart + static_cast<int>(std::ceil(at(end))) + 1 - first};
+    };
+    thread_local std::vector<std::pair<int, int>> spans;
+    for (int top = from.y; top < from.y + from.h; top += bandTexels) {
+        const int bottom = std::min(top + bandTexels, from.y + from.h);
+        spans.clear();
+        for (int row = top; row < bottom; ++row) {
+            const auto first = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row]);
+            const auto last = source.runs.begin() + static_cast<std::ptrdiff_t>(source.rowStarts[row + 1]);
+            for (auto run = first; run != last; ++run) {
+                const int begin = std::max(run->begin, from.x);
+                const int end = std::min(run->end, from.x + from.w);
+                if (begin < end) spans.emplace_back(begin, end);
+            }
+        }
+        if (spans.empty()) continue;
+        std::ranges::sort(spans);
+        const std::pair<int, int> rows = pixels(top, bottom, from.y, from.h, to.y, to.h);
+        const auto emit = [&](std::pair<int, int> span) {
+            const auto [x, w] = pixels(span.first, span.second, from.x, from.w, to.x, to.w);
+            out.push_back({x, rows.first, w, rows.second});
+        };
+        std::pair<int, int> joined = spans.front();
+        for (const auto& span : spans) {
+            if (span.first > joined.second + gapTexels) {
+                emit(joined);
+                joined = span;
+            } else {
+                joined.second = std::max(joined.second, span.second);
+            }
+        }
+        emit(joined);
+    }
+}
+
 void KeptCopies::keepSource(const std::shared_ptr<const Bitmap>& bitmap) {
     const auto found = sources_.find(bitmap.get());
     if (found != sources_.end() && found->second.bitmap.lock() == bitmap &&

@@ -108,6 +108,12 @@ public:
     static std::optional<Pixel> colorOf(const Source& source, const SDL_Rect& area);
     /// Whether `sourceFor` would answer with a source now.
     bool hasSource(const std::shared_ptr<const Bitmap>& bitmap) const;
+    /// The source kept of the bitmap as it was at `revision`, without marking it used; null where there is none.
+    const Source* keptSource(const std::shared_ptr<const Bitmap>& bitmap, unsigned revision) const;
+    /// Where the texels of the rectangle that are not clear may land, in the pixels of the viewport: rectangles of
+    /// bands of its rows, each cut across where a wide gap of clear texels runs down the band. Only these pixels
+    /// change where such a picture comes, goes or moves: a clear texel leaves the pixel below as it is.
+    static void footprintOf(const Source& source, const CopiedRectangle& rectangle, std::vector<SDL_Rect>& out);
     /// For a bitmap that the picture keeps from the one before without drawing it again: its source stays, or is
     /// made when it is next drawn, as if it had been drawn.
     void keepSource(const std::shared_ptr<const Bitmap>& bitmap);

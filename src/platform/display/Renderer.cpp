@@ -122,7 +122,8 @@ SDL_Rect boundsOf(std::span<const DrawList::Vertex> corners) {
     return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
-/// Where two pictures differ, as rectangles that do not overlap, each holding every box marked in it whole.
+/// Where two pictures differ, as rectangles. Each is drawn afresh on its own, so they may overlap, where joining
+/// them would draw far more pixels than either holds.
 class Damage {
 public:
     void reset(int width, int height) {
@@ -130,14 +131,59 @@ public:
         rectangles_.clear();
     }
 
-    void mark(const SDL_Rect& box) {
+    void mark(const SDL_Rect& box) { add(box, false); }
+    /// So that the box lies whole in one rectangle: for a piece that is only drawn as it is where drawn whole.
+    void markWhole(const SDL_Rect& box) { add(box, true); }
+
+    /// Whether the box lies partly in a rectangle that does not hold it whole.
+    bool straddles(const SDL_Rect& box) const {
+        SDL_Rect part{};
+        if (!SDL_IntersectRect(&box, &stage_, &part)) return false;
+        return std::ranges::any_of(rectangles_, [&](const SDL_Rect& rectangle) {
+            SDL_Rect common{};
+            return SDL_IntersectRect(&rectangle, &part, &common) && (common.w != part.w || common.h != part.h);
+        });
+    }
+
+    /// Of the stage, counting twice what lies in two rectangles: that is drawn twice.
+    double share() const {
+        double all = 0;
+        for (const SDL_Rect& rectangle : rectangles_) all += area(rectangle);
+        return all / std::max(1.0, area(stage_));
+    }
+    bool empty() const { return rectangles_.empty(); }
+    std::size_t size() const { return rectangles_.size(); }
+    const std::vector<SDL_Rect>& rectangles() const { return rectangles_; }
+
+private:
+    // Rectangles that overlap or lie closer than this are drawn as one, where that draws few pixels more than the
+    // two: each costs a pass over the whole list. The bands of a picture with clear texels around its shapes, such
+    // as a sky of scattered clouds, mostly stay apart.
+    static constexpr int kMostGap = 8;
+    static constexpr double kMostWaste = 0.25;  ///< Of the two rectangles' area.
+    static constexpr double kLeastWaste = 64 * 64;
+
+    static double area(const SDL_Rect& r) { return static_cast<double>(r.w) * r.h; }
+
+    static bool joins(const SDL_Rect& a, const SDL_Rect& b) {
+        const SDL_Rect wider{a.x - kMostGap, a.y - kMostGap, a.w + 2 * kMostGap, a.h + 2 * kMostGap};
+        if (!SDL_HasIntersection(&wider, &b)) return false;
+        SDL_Rect both{};
+        SDL_UnionRect(&a, &b, &both);
+        const double apart = area(a) + area(b);
+        return area(both) - apart <= std::max(kLeastWaste, kMostWaste * apart);
+    }
+
+    void add(const SDL_Rect& box, bool whole) {
         SDL_Rect part{};
         if (!SDL_IntersectRect(&box, &stage_, &part)) return;
-        // Those it reaches, and those their union reaches in turn, become one.
+        // Those it joins, and those their union joins in turn, become one.
         for (bool grown = true; grown;) {
             grown = false;
             for (std::size_t i = 0; i < rectangles_.size(); ++i) {
-                if (!near(rectangles_[i], part)) continue;
+                const bool joined =
+                    whole ? SDL_HasIntersection(&rectangles_[i], &part) == SDL_TRUE : joins(rectangles_[i], part);
+                if (!joined) continue;
                 SDL_UnionRect(&rectangles_[i], &part, &part);
                 rectangles_[i] = rectangles_.back();
                 rectangles_.pop_back();
@@ -146,39 +192,6 @@ public:
             }
         }
         rectangles_.push_back(part);
-    }
-
-    /// Whether the box lies partly in the damage, but not whole in one of its rectangles.
-    bool straddles(const SDL_Rect& box) const {
-        SDL_Rect part{};
-        if (!SDL_IntersectRect(&box, &stage_, &part)) return false;
-        bool reached = false;
-        for (const SDL_Rect& rectangle : rectangles_) {
-            if (!SDL_HasIntersection(&rectangle, &part)) continue;
-            SDL_Rect common{};
-            SDL_IntersectRect(&rectangle, &part, &common);
-            if (common.w == part.w && common.h == part.h) return false;
-            reached = true;
-        }
-        return reached;
-    }
-
-    double share() const {
-        double area = 0;
-        for (const SDL_Rect& rectangle : rectangles_) area += static_cast<double>(rectangle.w) * rectangle.h;
-        return area / std::max(1.0, static_cast<double>(stage_.w) * stage_.h);
-    }
-    bool empty() const { return rectangles_.empty(); }
-    std::size_t size() const { return rectangles_.size(); }
-    const std::vector<SDL_Rect>& rectangles() const { return rectangles_; }
-
-private:
-    // Rectangles closer than this are drawn as one: each costs a pass over the whole list.
-    static constexpr int kMostGap = 8;
-
-    static bool near(const SDL_Rect& a, const SDL_Rect& b) {
-        const SDL_Rect wider{a.x - kMostGap, a.y - kMostGap, a.w + 2 * kMostGap, a.h + 2 * kMostGap};
-        return SDL_HasIntersection(&wider, &b);
     }
 
     SDL_Rect stage_{};
@@ -427,13 +440,14 @@ struct Renderer::Impl {
                 matched[found->second] = true;
                 last = found->second + 1;
             } else {
-                damage.mark(piece.box);
+                const auto& bitmap = list.batches()[piece.batch].bitmap;
+                markDrawn(piece, list, bitmap ? bitmap->revision : 0);
             }
             // Past either, the whole picture is drawn, and the rest of the pieces need not be looked at.
             if (damage.size() > kMostRectangles || damage.share() > kMostDamage) return;
         }
         for (std::size_t i = 0; i < shownPieces.size(); ++i) {
-            if (!matched[i]) damage.mark(shownPieces[i].box);
+            if (!matched[i]) markDrawn(shownPieces[i], shown, shownRevisions[shownPieces[i].batch]);
         }
         // A piece that the renderer cuts by its own rounding is drawn whole, within one rectangle.
         rounded.clear();
@@ -444,9 +458,31 @@ struct Renderer::Impl {
             grown = false;
             for (const Piece* piece : rounded) {
                 if (!damage.straddles(piece->box)) continue;
-                damage.mark(piece->box);
+                damage.markWhole(piece->box);
                 grown = true;
             }
+        }
+    }
+
+    /// Marks where a piece of a list, drawn with its bitmap at `revision`, may draw: where its texels are not clear,
+    /// for a picture copied from texels kept as they were then, and its whole box otherwise.
+    void markDrawn(const Piece& piece, const DrawList& from, unsigned revision) {
+        const DrawList::Batch& batch = from.batches()[piece.batch];
+        const KeptCopies::Source* source = nullptr;
+        std::optional<CopiedRectangle> rectangle;
+        // A smooth bitmap blends each pixel from texels around it, clear ones with the others.
+        if (copies && batch.bitmap && !batch.bitmap->smooth && !batch.glow && piece.count == 6) {
+            source = copies->keptSource(batch.bitmap, revision);
+            if (source) {
+                rectangle = copiedRectangleOf(from.vertices().subspan(piece.first).first<6>(), batch.bitmap->width,
+                                              batch.bitmap->height);
+            }
+        }
+        if (!rectangle) return damage.mark(piece.box);
+        footprint.clear();
+        KeptCopies::footprintOf(*source, *rectangle, footprint);
+        for (SDL_Rect& part : footprint) {
+            if (SDL_IntersectRect(&part, &piece.box, &part)) damage.mark(part);
         }
     }
 
@@ -1070,6 +1106,7 @@ struct Renderer::Impl {
     std::vector<std::pair<std::uint64_t, std::size_t>> byHash;  ///< The pieces shown, by their hash and order.
     std::vector<SDL_Rect> covering;                             ///< What the first pieces paint over.
     std::vector<const Piece*> rounded;  ///< Pieces of the list that the renderer would round where cut.
+    std::vector<SDL_Rect> footprint;    ///< Of a piece whose texels are kept.
     std::vector<RowPiece> rowPieces;    ///< Readied to be blended a row at a time, in drawing order.
     std::vector<KeptCopies::Composer> composers;
     std::vector<RowFill> rowFills;

@@ -288,6 +288,49 @@ TEST(Rendering, TheBackgroundIsLeftUnpaintedOnlyWhereOpaquePicturesCoverAllOfIt)
     EXPECT_EQ(shown.pixels, takeScreenshot(stage).pixels);
 }
 
+TEST(Rendering, APictureMostlyClearThatMovesIsRedrawnOnlyWhereItsTexelsShow) {
+    // Where a picture with clear texels moves, only the pixels under its other texels change: those are redrawn.
+    // At scales and steps that are no whole pixels, every pixel that the renderer's rounding reaches must be among
+    // them.
+    Bitmap ground(8, 8);
+    for (std::size_t i = 0; i < ground.pixels.size(); ++i) {
+        ground.pixels[i] = {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11), 90, 255};
+    }
+    // Far enough apart to be redrawn as rectangles of their own.
+    Bitmap sparse(64, 40);
+    for (const auto& [x, y, alpha] : {std::tuple{0, 0, 255},
+                                      {1, 0, 255},
+                                      {2, 17, 128},
+                                      {30, 3, 255},
+                                      {63, 39, 60},
+                                      {31, 20, 255},
+                                      {32, 20, 255},
+                                      {63, 0, 200},
+                                      {0, 39, 255}}) {
+        sparse.at(x, y) = {250, 240, 30, static_cast<std::uint8_t>(alpha)};
+    }
+    Stage stage(240, 200);
+    stage.emplaceChild<Image>(Texture::of(ground)).setScale(30);
+    std::vector<Image*> movers;
+    for (const double scale : {1.0, 1.7, 3.0}) {
+        movers.push_back(&stage.emplaceChild<Image>(Texture::of(sparse)));
+        movers.back()->setScale(scale);
+    }
+    Offscreen window(240, 200);
+    std::vector<int> differing;
+    // Right, back left, and then fading where it stands.
+    for (int frame = 0; frame < 30; ++frame) {
+        const int steps = std::min(frame, 20 - std::min(frame, 10));
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            const double step = 0.35 + 0.4 * static_cast<double>(i);
+            movers[i]->setPosition(-3 + steps * step, 2 + 60 * static_cast<double>(i) + steps % 3 * 0.5);
+            movers[i]->setAlpha(1 - std::max(frame - 20, 0) * 0.05);
+        }
+        if (window.draw(stage).pixels != takeScreenshot(stage).pixels) differing.push_back(frame);
+    }
+    EXPECT_EQ(differing, std::vector<int>{});
+}
+
 TEST(Rendering, AGradientStretchedOverAScreenOfALargeSheetStillShows) {
     Bitmap sheet(1024, 1024);
     sheet.at(1023, 1023) = Pixel::of(kWhite);
