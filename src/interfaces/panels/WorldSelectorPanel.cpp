@@ -84,11 +84,12 @@ void WorldSelectorPanel::buildPages() {
 }
 
 void WorldSelectorPanel::buildArrows() {
+    // The picture points left; the right arrow has its own copy, facing right.
+    const platform::Texture left = hudPicture("trail_element");
     for (int side = -1; platform::Image & arrow : trails) {
-        arrow.texture = hudPicture("trail_element");
+        arrow.texture = side < 0 ? left : left.mirrored();
         pivotOnCentre(arrow);
         arrow.setPosition(toInt(step_x * 0.5 + side * step_x * kArrowReach), LevelGrid::rowY(kArrowRow) + kArrowDrop);
-        arrow.scaleX = -side;
         addChild(arrow);
         side = -side;
     }

@@ -121,4 +121,19 @@ Texture Texture::of(Bitmap bitmap) {
     return {std::make_shared<const Bitmap>(std::move(bitmap)), whole, {}, whole.width, whole.height};
 }
 
+Texture Texture::mirrored() const {
+    const int left = static_cast<int>(region.x);
+    const int top = static_cast<int>(region.y);
+    Bitmap facing(static_cast<int>(region.width), static_cast<int>(region.height));
+    for (int y = 0; y < facing.height; ++y) {
+        for (int x = 0; x < facing.width; ++x) facing.at(x, y) = bitmap->at(left + facing.width - 1 - x, top + y);
+    }
+    facing.smooth = bitmap->smooth;
+    Texture turned = of(std::move(facing));
+    turned.offset = {width - offset.x - region.width, offset.y};
+    turned.width = width;
+    turned.height = height;
+    return turned;
+}
+
 }  // namespace platform

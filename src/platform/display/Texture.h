@@ -11,6 +11,9 @@ namespace platform {
 struct Texture {
     /// The whole of a bitmap.
     static Texture of(Bitmap bitmap);
+    /// The same picture facing the other way, in a bitmap of its own. Drawn upright, it costs a window without a
+    /// graphics card far less than the picture mirrored, which the renderer draws texel by texel as two triangles.
+    Texture mirrored() const;
 
     std::shared_ptr<const Bitmap> bitmap;
     Rect region;        ///< The stored pixels within the bitmap.

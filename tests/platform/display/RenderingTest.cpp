@@ -84,6 +84,12 @@ TEST(Rendering, ATrimmedPictureKeepsItsPlaceAndSizeAlsoMirrored) {
     image.x = 5;
     EXPECT_EQ(screen(stage), (Rows{".....", "...gr", "....."}));
     EXPECT_EQ(image.bounds(), (Rect{0, 0, 5, 3}));
+    // A copy facing the other way takes the mirrored place, drawn upright.
+    image.texture = trimmed.mirrored();
+    image.scaleX = 1;
+    image.x = 0;
+    EXPECT_EQ(screen(stage), (Rows{".....", "...gr", "....."}));
+    EXPECT_EQ(image.bounds(), (Rect{0, 0, 5, 3}));
 }
 
 TEST(Rendering, FiltersRecolourAWholeSubtreeButNotItsGaps) {
