@@ -95,15 +95,17 @@ constexpr Uint32 blendShade(const KeptCopies::Shade& shade, Uint32 below) {
 void blendShades(const KeptCopies::Shade& shade, Uint32* pixels, int count) {
     int x = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time, a channel in each 16 bits: the same products and cuts, so the same pixels.
+    // Four pixels at a time, a channel in each 16 bits: the same products and cuts, so the same pixels. With the
+    // channel in the high byte, the high half of its product with what is kept is the product cut by eight bits. A
+    // shade that keeps all of the pixel is never blended, so what is kept fits in a byte.
     const __m128i zero = _mm_setzero_si128();
     const __m128i kept = _mm_set1_epi16(static_cast<short>(shade.kept));
     const __m128i added = _mm_set1_epi32(static_cast<int>(shade.added));
     const __m128i colorBits = _mm_set1_epi32(0xFFFFFF);
     for (; x + 4 <= count; x += 4) {
         const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
-        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), kept), 8);
-        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), kept), 8);
+        const __m128i low = _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, below), kept);
+        const __m128i high = _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, below), kept);
         const __m128i blended = _mm_add_epi8(_mm_and_si128(_mm_packus_epi16(low, high), colorBits), added);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), blended);
     }
@@ -279,22 +281,35 @@ void copyOpaque(const Uint32* texels, const int* columns, Uint32* out, std::ptrd
     auto x = begin;
 #if defined(__SSE2__)
     if (spreadsFourAtATime(repeat)) {
-        for (; x < end && (offset + x) % repeat != 0; ++x) out[x] = texels[columns[x]] & kColorBits;
+        // A texel at a time: the rest of the first one's pixels, and those of the last few.
+        const auto spread = [&](std::ptrdiff_t count) {
+            const Uint32 value = texels[columns[x]] & kColorBits;
+            for (const auto stop = std::min(x + count, end); x < stop; ++x) out[x] = value;
+        };
+        if (const int into = (offset + static_cast<int>(x)) % repeat; into != 0) spread(repeat - into);
         const __m128i colorBits = _mm_set1_epi32(static_cast<int>(kColorBits));
         const auto store = [&out](std::ptrdiff_t at, __m128i four) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), four);
         };
-        for (const std::ptrdiff_t step = 4 * repeat; x + step <= end; x += step) {
-            const __m128i v =
-                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + columns[x])), colorBits);
-            if (repeat == 2) {
+        const auto four = [&] {
+            return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + columns[x])), colorBits);
+        };
+        if (repeat == 2) {
+            for (; x + 8 <= end; x += 8) {
+                const __m128i v = four();
                 store(x, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 0, 0)));
                 store(x + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 2, 2)));
-            } else if (repeat == 3) {
+            }
+        } else if (repeat == 3) {
+            for (; x + 12 <= end; x += 12) {
+                const __m128i v = four();
                 store(x, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 0, 0)));
                 store(x + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 1, 1)));
                 store(x + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 2)));
-            } else {
+            }
+        } else {
+            for (; x + 24 <= end; x += 24) {
+                const __m128i v = four();
                 store(x, _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 0, 0, 0)));
                 store(x + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 0, 0)));
                 store(x + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 1, 1)));
@@ -303,7 +318,12 @@ void copyOpaque(const Uint32* texels, const int* columns, Uint32* out, std::ptrd
                 store(x + 20, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 3)));
             }
         }
+        while (x < end) spread(repeat);
+        return;
     }
+#else
+    (void)repeat;  // The plain loop takes each pixel's texel as it comes.
+    (void)offset;
 #endif
     for (; x < end; ++x) out[x] = texels[columns[x]] & kColorBits;
 }
@@ -402,6 +422,13 @@ Uint32 blendedStraight(Uint32 texel, Uint32 below) {
 }  // namespace
 
 void KeptCopies::Composer::reset(const Source& source, const CopiedRectangle& rectangle, const Placement& placement) {
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&placement.to, &placement.area, &visible)) visible = {};
+    // The texels of the columns depend only on where the visible ones lie in the rectangle: a piece that stays, or
+    // moves within the canvas, keeps them from the picture before.
+    const bool sameColumns = !SDL_RectEmpty(&visible) && !columns_.empty() && rectangle.source.x == from_.x &&
+                             rectangle.source.w == from_.w && placement.to.w == to_.w &&
+                             visible.x - placement.to.x == offset_ && visible.w == visible_.w;
     source_ = &source;
     to_ = placement.to;
     from_ = rectangle.source;
@@ -410,24 +437,36 @@ void KeptCopies::Composer::reset(const Source& source, const CopiedRectangle& re
     premultiplied_ = (placement.scaled && !placement.pastEdge) || !plain_;
     rowBefore_ = -1;
     runsBefore_ = -1;
-    if (!SDL_IntersectRect(&to_, &placement.area, &visible_)) visible_ = {};
-    if (SDL_RectEmpty(&visible_)) return;
-    const NearestTexels across(from_.w, to_.w);
+    visible_ = visible;
+    if (SDL_RectEmpty(&visible_)) {
+        columns_.clear();
+        return;
+    }
     down_ = NearestTexels(from_.h, to_.h).step;
+    if (sameColumns) return;
+    const NearestTexels across(from_.w, to_.w);
+    offset_ = visible_.x - to_.x;
     // The texel of each visible column, from the bitmap's left edge.
     columns_.resize(static_cast<std::size_t>(visible_.w));
-    for (int x = 0; x < visible_.w; ++x) columns_[x] = from_.x + across(visible_.x - to_.x + x);
+    for (int x = 0; x < visible_.w; ++x) columns_[x] = from_.x + across(offset_ + x);
     // The first visible column at or after each texel, from the first visible one on: where a run of texels starts.
     firstColumns_.assign(static_cast<std::size_t>(columns_.back() - columns_.front()) + 2, visible_.w);
     for (int x = visible_.w - 1; x >= 0; --x) firstColumns_[columns_[x] - columns_.front()] = x;
     for (auto texel = static_cast<std::ptrdiff_t>(firstColumns_.size()) - 2; texel >= 0; --texel) {
         firstColumns_[texel] = std::min(firstColumns_[texel], firstColumns_[texel + 1]);
     }
-    // Scaled up a whole number of times, the renderer's nearest texels repeat each texel as often.
-    offset_ = visible_.x - to_.x;
+    // Scaled up a whole number of times, the renderer's nearest texels repeat each texel exactly as often.
     repeat_ = to_.w % from_.w == 0 ? to_.w / from_.w : 0;
-    for (int x = 0; repeat_ > 0 && x < visible_.w; ++x) {
-        if (columns_[x] != from_.x + (offset_ + x) / repeat_) repeat_ = 0;
+    if (repeat_ > 0) {
+        int texel = from_.x + offset_ / repeat_;
+        int into = offset_ % repeat_;
+        for (int x = 0; x < visible_.w && repeat_ > 0; ++x) {
+            if (columns_[x] != texel) repeat_ = 0;
+            if (++into == repeat_) {
+                into = 0;
+                ++texel;
+            }
+        }
     }
     // Stretched far, each texel covers a run of pixels, copied as one.
     columnEnds_.clear();

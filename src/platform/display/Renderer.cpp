@@ -563,6 +563,9 @@ struct Renderer::Impl {
                 return box;
             };
             if (batch.bitmap) {
+                // Looked up once for the batch, not for each of its pictures: each lookup walks a map.
+                std::optional<bool> hasSource;
+                const KeptCopies::Source* kept = nullptr;
                 for (int quad = from; quad < to; quad += 6) {
                     const int count = std::min(6, to - quad);
                     const SDL_Rect box = reach(quad, count);
@@ -573,7 +576,8 @@ struct Renderer::Impl {
                         rectangle = copiedRectangleOf(list.vertices().subspan(quad).first<6>(), batch.bitmap->width,
                                                       batch.bitmap->height);
                     }
-                    if (rectangle && copies->hasSource(batch.bitmap)) {
+                    if (rectangle && !hasSource) hasSource = copies->hasSource(batch.bitmap);
+                    if (rectangle && *hasSource) {
                         placement = KeptCopies::placementOf(*batch.bitmap, *rectangle, pixels, viewport, whole);
                     }
                     if (!placement) {
@@ -582,7 +586,8 @@ struct Renderer::Impl {
                     }
                     const SDL_Rect part{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
                     SDL_IntersectRect(&placement->area, &part, &placement->area);
-                    const KeptCopies::Source& source = *copies->sourceFor(batch.bitmap);
+                    if (!kept) kept = copies->sourceFor(batch.bitmap);
+                    const KeptCopies::Source& source = *kept;
                     // A swatch of one colour stretched over its place fills it: a backdrop is often one.
                     if (rectangle->color == Pixel{255, 255, 255, 255}) {
                         if (const auto color = KeptCopies::colorOf(source, rectangle->source)) {
@@ -680,9 +685,15 @@ struct Renderer::Impl {
             // the writes, its rows come in while those before them are blended.
             if (y + kRowsFetchedAhead < onCanvas.y + onCanvas.h) {
                 const Uint32* later = rowOf(pixels, y + kRowsFetchedAhead);
-                for (int x = onCanvas.x; x < onCanvas.x + onCanvas.w; x += kPixelsToACacheLine) {
+                // Four lines at a time: a frame asks for every line of the canvas.
+                int x = onCanvas.x;
+                for (; x + 4 * kPixelsToACacheLine <= onCanvas.x + onCanvas.w; x += 4 * kPixelsToACacheLine) {
                     __builtin_prefetch(later + x, 1);
+                    __builtin_prefetch(later + x + kPixelsToACacheLine, 1);
+                    __builtin_prefetch(later + x + 2 * kPixelsToACacheLine, 1);
+                    __builtin_prefetch(later + x + 3 * kPixelsToACacheLine, 1);
                 }
+                for (; x < onCanvas.x + onCanvas.w; x += kPixelsToACacheLine) __builtin_prefetch(later + x, 1);
             }
             const std::size_t before = active.size();
             std::erase_if(active, [&](int i) { return rowPieces[i].bottom <= y; });

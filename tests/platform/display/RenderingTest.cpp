@@ -235,6 +235,18 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
         quad.setAlpha(alpha);
         if (alpha == 1.0) quad.fadeDownward(0.8);  // Shaded from its corners.
     }
+    // Opaque texels spread over whole multiples of pixels, from a texel cut by the edge on the left, and up to one
+    // cut on the right.
+    Bitmap tiles(8, 8);
+    for (std::size_t i = 0; i < tiles.pixels.size(); ++i) {
+        tiles.pixels[i] = {static_cast<std::uint8_t>(i * 29), static_cast<std::uint8_t>(i * 7), 150, 255};
+    }
+    const Texture tilesTexture = Texture::of(tiles);
+    for (const auto& [x, y, scale] : {std::tuple{-7.0, 2.0, 6.0}, {25, 14, 2.0}, {31, 33, 3.0}}) {
+        auto& image = stage.emplaceChild<Image>(tilesTexture);
+        image.setPosition(x, y);
+        image.setScale(scale);
+    }
     // A swatch of one colour stretched, and an opaque rectangle, each with a shading over part of it.
     Bitmap swatch(4, 4);
     std::ranges::fill(swatch.pixels, Pixel{90, 200, 120, 255});
