@@ -24,3 +24,27 @@ def ogg(sound):
     # The stream's serial number would otherwise be random, and the file differ from build to build.
     command = ["oggenc", "--quiet", "--quality", VORBIS_QUALITY, "--serial", "1", "-"]
     return subprocess.run(command, input=wav(sound), stdout=subprocess.PIPE, check=True).stdout
+
+
+def samples(data, suffix):
+    """The 16-bit samples that a built .wav or .ogg file plays."""
+    if suffix == ".ogg":
+        command = ["oggdec", "--quiet", "--raw", "--output", "-", "-"]
+        data = subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True).stdout
+    else:
+        with wave.open(io.BytesIO(data)) as file:
+            data = file.readframes(file.getnframes())
+    return np.frombuffer(data, dtype="<i2")
+
+
+def sounds_alike(built, rebuilt, suffix):
+    """Whether two builds of one source are the same sound.
+
+    The mix is computed in floating point, whose last bits depend on which vector instructions the processor offers,
+    so a rebuild on another machine may round a few samples the other way, and the encoder then writes other bytes.
+    A hair's difference is that; an edited source moves samples by far more than 32 steps in 32768.
+    """
+    if built == rebuilt:
+        return True
+    old, new = samples(built, suffix), samples(rebuilt, suffix)
+    return len(old) == len(new) and np.abs(old.astype(np.int32) - new).max() <= 32
