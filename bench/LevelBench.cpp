@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "HeapCounter.h"
 #include "Utils.h"
 #include "levels/Level.h"
+#include "platform/Sdl.h"
 #include "platform/display/DrawList.h"
+#include "platform/display/Renderer.h"
 #include "playtest/LevelCommands.h"
 #include "playtest/Session.h"
 #include "states/LevelState.h"
@@ -181,5 +184,43 @@ void memoryOverRestarts(benchmark::State& state) {
     state.counters["bytes_grown"] = static_cast<double>(heapBytes() - before);
 }
 BENCHMARK(memoryOverRestarts)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+/// A frame of a menu drawn in main memory, as the window's software renderer draws it, without the window: the part
+/// of a menu's CPU that is the game's own drawing. The menus redraw their whole screen in every frame: the story's
+/// view sinks, and level selection's backdrop drifts.
+void drawMenuInMemory(benchmark::State& state) {
+    constexpr std::array kScreens{ScreenKind::IntroState, ScreenKind::SplashState, ScreenKind::LevelSelectionState};
+    const ScreenKind screen = kScreens[static_cast<std::size_t>(state.range(0))];
+    const int width = static_cast<int>(state.range(1));
+    const int height = width * 16 / 9;
+    Session session({.width = width, .height = height});
+    session.game().jumpTo(screen);
+    session.wait(kQuietFrames);
+    namespace sdl = platform::sdl;
+    // Like a window's surface, without an alpha channel.
+    const sdl::Surface canvas(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                                           "cannot make a canvas"));
+    const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target(
+        sdl::checked(SDL_CreateSoftwareRenderer(canvas.get()), "cannot draw on the canvas"));
+    platform::Renderer renderer(*target, canvas.get());
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        session.wait(1);
+        renderer.draw(session.runtime().stage);
+    }
+    for ([[maybe_unused]] auto round : state) {
+        session.wait(1);
+        state.SetIterationTime(secondsFor([&] {
+            renderer.draw(session.runtime().stage);
+            SDL_RenderFlush(target.get());
+        }));
+    }
+    state.SetLabel(std::string(nameOf(screen)) + " " + std::to_string(width) + "x" + std::to_string(height));
+}
+BENCHMARK(drawMenuInMemory)
+    ->ArgNames({"screen", "width"})
+    ->ArgsProduct({{0, 1, 2}, {540, 1080}})
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
