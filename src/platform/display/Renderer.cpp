@@ -429,25 +429,14 @@ struct Renderer::Impl {
     /// lacks, in order. Any common run of pieces in order draws the same pixels wherever no other piece reaches.
     void findDamage(int width, int height, const SDL_Surface& pixels, const SDL_Rect& viewport) {
         damage.reset(width, height);
-        byHash.clear();
-        for (std::size_t i = 0; i < shownPieces.size(); ++i) byHash.emplace_back(shownPieces[i].hash, i);
-        std::ranges::sort(byHash);
-        std::vector<bool> matched(shownPieces.size(), false);
-        std::size_t last = 0;  // One past the piece of the picture shown matched last.
-        for (const Piece& piece : pieces) {
-            const auto found = std::ranges::lower_bound(byHash, std::pair{piece.hash, last});
-            if (found != byHash.end() && found->first == piece.hash && samePiece(piece, shownPieces[found->second])) {
-                matched[found->second] = true;
-                last = found->second + 1;
-            } else {
-                const auto& bitmap = list.batches()[piece.batch].bitmap;
-                markDrawn(piece, list, bitmap ? bitmap->revision : 0);
-            }
+        matchPieces();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (!matchedNow[i]) markDrawn(pieces[i], list, revisionOf(list.batches()[pieces[i].batch]));
             // Past either, the whole picture is drawn, and the rest of the pieces need not be looked at.
             if (damage.size() > kMostRectangles || damage.share() > kMostDamage) return;
         }
         for (std::size_t i = 0; i < shownPieces.size(); ++i) {
-            if (!matched[i]) markDrawn(shownPieces[i], shown, shownRevisions[shownPieces[i].batch]);
+            if (!matchedShown[i]) markDrawn(shownPieces[i], shown, shownRevisions[shownPieces[i].batch]);
         }
         // A piece that the renderer cuts by its own rounding is drawn whole, within one rectangle.
         rounded.clear();
@@ -461,6 +450,120 @@ struct Renderer::Impl {
                 damage.markWhole(piece->box);
                 grown = true;
             }
+        }
+    }
+
+    static unsigned revisionOf(const DrawList::Batch& batch) { return batch.bitmap ? batch.bitmap->revision : 0; }
+
+    /// Which pieces of the list are pieces of the picture shown, matched in order: any common run of pieces in order
+    /// draws the same pixels wherever no other piece reaches.
+    void matchPieces() {
+        byHash.clear();
+        for (std::size_t i = 0; i < shownPieces.size(); ++i) byHash.emplace_back(shownPieces[i].hash, i);
+        std::ranges::sort(byHash);
+        matchedNow.assign(pieces.size(), false);
+        matchedShown.assign(shownPieces.size(), false);
+        std::size_t last = 0;  // One past the piece of the picture shown matched last.
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Piece& piece = pieces[i];
+            const auto found = std::ranges::lower_bound(byHash, std::pair{piece.hash, last});
+            if (found != byHash.end() && found->first == piece.hash && samePiece(piece, shownPieces[found->second])) {
+                matchedNow[i] = true;
+                matchedShown[found->second] = true;
+                last = found->second + 1;
+            }
+        }
+        piecesMatched = true;
+    }
+
+    /// Which rows of the stage the list leaves as the picture shown drew them: those that no piece of either that the
+    /// other lacks reaches, and those where such pieces all lie below pieces of both, later in the order, that cover
+    /// the whole row with opaque texels. A menu's bar of buttons hides a backdrop that drifts behind it.
+    void findUnchangedRows(int width, int height, const SDL_Surface& pixels, const SDL_Rect& viewport) {
+        unchangedRows.assign(static_cast<std::size_t>(height), true);
+        // For each row: how many of the pieces both have, counted from the first, may lie below those that cover
+        // it whole; and what they cover of it, counted from the last.
+        coveredFrom.assign(static_cast<std::size_t>(height), -1);
+        rowCovers.assign(static_cast<std::size_t>(height), {});
+        auto index = static_cast<int>(std::ranges::count(matchedNow, true));
+        for (std::size_t i = pieces.size(); i-- > 0;) {
+            if (matchedNow[i]) coverRows(pieces[i], --index, width, pixels, viewport);
+        }
+        // The rows that the pieces that one lacks reach, by how many pieces both have lie below them.
+        reached.clear();
+        const auto addReached = [&](const std::vector<Piece>& from, const std::vector<bool>& matched) {
+            int below = 0;
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                if (matched[i]) {
+                    ++below;
+                } else {
+                    reached.push_back({below, from[i].box.y, from[i].box.y + from[i].box.h});
+                }
+            }
+        };
+        addReached(pieces, matchedNow);
+        addReached(shownPieces, matchedShown);
+        // Those of one count, which overlap, are looked at as one: a drifting backdrop is many tiles.
+        std::ranges::sort(reached, {}, [](const Reach& r) { return std::pair{r.below, r.top}; });
+        for (std::size_t i = 0; i < reached.size();) {
+            Reach joined = reached[i];
+            for (++i; i < reached.size() && reached[i].below == joined.below && reached[i].top <= joined.bottom; ++i) {
+                joined.bottom = std::max(joined.bottom, reached[i].bottom);
+            }
+            for (int y = std::max(joined.top, 0); y < std::min(joined.bottom, height); ++y) {
+                if (joined.below > coveredFrom[y]) unchangedRows[y] = false;
+            }
+        }
+    }
+
+    /// Adds the rows that the piece, the `index`th of those both have, covers with opaque texels across its width to
+    /// what is covered of them; where that makes the whole row, what lies before it is hidden there.
+    void coverRows(const Piece& piece, int index, int width, const SDL_Surface& pixels, const SDL_Rect& viewport) {
+        const DrawList::Batch& batch = list.batches()[piece.batch];
+        if (!batch.bitmap || batch.glow || piece.count != 6) return;
+        const auto rectangle = copiedRectangleOf(list.vertices().subspan(piece.first).first<6>(), batch.bitmap->width,
+                                                 batch.bitmap->height);
+        if (!rectangle || rectangle->color.a != 255) return;
+        const SDL_Rect& from = rectangle->source;
+        const SDL_Rect& to = rectangle->destination;
+        const int left = std::max(to.x, piece.box.x);
+        const int right = std::min(to.x + to.w, piece.box.x + piece.box.w);
+        const int top = std::max(to.y, piece.box.y);
+        const int bottom = std::min(to.y + to.h, piece.box.y + piece.box.h);
+        // A narrow piece seldom closes a row, and looking at its texels costs as much as at a wide one's.
+        if (right - left < width / kLeastCoverShare || top >= bottom) return;
+        const KeptCopies::Source* source = copies->keptSource(batch.bitmap, batch.bitmap->revision);
+        if (!source || !KeptCopies::placementOf(*batch.bitmap, *rectangle, pixels, viewport, toPixels(batch.clip))) {
+            return;
+        }
+        opaqueRows.resize(static_cast<std::size_t>(from.h));
+        for (int row = 0; row < from.h; ++row) {
+            opaqueRows[row] = KeptCopies::isOpaque(*source, {from.x, from.y + row, from.w, 1});
+        }
+        for (int y = top; y < bottom; ++y) {
+            if (coveredFrom[y] >= 0) continue;
+            // The renderer's nearest texel may be either one next to the one under the middle of the pixel.
+            const int middle = static_cast<int>((y - to.y + 0.5) * from.h / to.h);
+            if (!opaqueRows[std::max(middle - 1, 0)] || !opaqueRows[std::min(middle, from.h - 1)] ||
+                !opaqueRows[std::min(middle + 1, from.h - 1)]) {
+                continue;
+            }
+            Cover& cover = rowCovers[y];
+            // Joined with those it touches; a row covered in too many pieces is taken as not covered.
+            Span span{left, right};
+            int kept = 0;
+            for (int i = 0; i < cover.count; ++i) {
+                const Span& other = cover.spans[i];
+                if (other.end < span.begin || other.begin > span.end) {
+                    cover.spans[kept++] = other;
+                } else {
+                    span = {std::min(span.begin, other.begin), std::max(span.end, other.end)};
+                }
+            }
+            if (kept == kMostCoverSpans) continue;
+            cover.spans[kept] = span;
+            cover.count = kept + 1;
+            if (span.begin <= 0 && span.end >= width) coveredFrom[y] = index;
         }
     }
 
@@ -668,7 +771,8 @@ struct Renderer::Impl {
     /// Blends the readied pieces onto the canvas within `area`, in the pixels of the viewport, a row of the canvas at
     /// a time: every piece that reaches a row is blended onto it before the next, so that the canvas is written in
     /// one sweep from the top, and each row stays in the processor's cache while its pieces are blended over it.
-    void paintRows(const SDL_Rect& area, const SDL_Rect& viewport, const RowStart& start) {
+    void paintRows(const SDL_Rect& area, const SDL_Rect& viewport, const RowStart& start,
+                   const std::vector<bool>* unchanged = nullptr) {
         SDL_RenderFlush(&target);
         SDL_Surface& pixels = *canvasPixels();
         const SDL_Rect onCanvas{area.x + viewport.x, area.y + viewport.y, area.w, area.h};
@@ -678,12 +782,14 @@ struct Renderer::Impl {
         active.clear();
         std::size_t next = 0;
         const Uint32 background = start.background ? start.background->color() : 0;
+        bool skippedAbove = false;
         SDL_LockSurface(&pixels);
         for (int y = onCanvas.y; y < onCanvas.y + onCanvas.h; ++y) {
             Uint32* row = rowOf(pixels, y);
             // A frame starts with a cold cache, and writing the canvas waits on reading it in: asked for ahead of
             // the writes, its rows come in while those before them are blended.
-            if (y + kRowsFetchedAhead < onCanvas.y + onCanvas.h) {
+            if (y + kRowsFetchedAhead < onCanvas.y + onCanvas.h &&
+                !(unchanged && (*unchanged)[y + kRowsFetchedAhead - viewport.y])) {
                 const Uint32* later = rowOf(pixels, y + kRowsFetchedAhead);
                 // Four lines at a time: a frame asks for every line of the canvas.
                 int x = onCanvas.x;
@@ -703,6 +809,13 @@ struct Renderer::Impl {
                 active.insert(std::ranges::upper_bound(active, byTop[next]), byTop[next]);
                 changed = true;
             }
+            // A row that the picture leaves as it was is not written: the desktop has just read it, so each line
+            // written costs dear. The row below it is not copied from it: the pieces blended last are further up.
+            if (unchanged && (*unchanged)[y - viewport.y]) {
+                skippedAbove = true;
+                continue;
+            }
+            changed = changed || std::exchange(skippedAbove, false);
             // A row drawn from the same rows of the same pieces as the one above is a copy of it: a picture scaled
             // up repeats its rows.
             if (!changed && !start.kept && y > onCanvas.y && repeatsRowAbove(y)) {
@@ -917,6 +1030,10 @@ struct Renderer::Impl {
         const SDL_Rect stage{0, 0, screen.w, screen.h};
         prepareRows(kept(), stage, pixels, viewport);
         if (rowPieces.empty()) return false;
+        // What the renderer draws on top afterwards would be blended again over rows left as they were.
+        const bool skipsRows = piecesMatched && leftToRenderer.empty() && shownValid && origin == shownOrigin &&
+                               screen.w == shownWidth && screen.h == shownHeight;
+        if (skipsRows) findUnchangedRows(screen.w, screen.h, pixels, viewport);
         RowStart start;
         if (!prefixes.empty()) {
             start.kept = &prefixes.back().pixels;
@@ -941,7 +1058,7 @@ struct Renderer::Impl {
             }
             setViewport(origin, screen.w, screen.h);
         }
-        paintRows(stage, viewport, start);
+        paintRows(stage, viewport, start, skipsRows ? &unchangedRows : nullptr);
         for (const auto& [first, last] : leftToRenderer) submit(first, last);
         return true;
     }
@@ -1114,6 +1231,31 @@ struct Renderer::Impl {
     std::vector<Piece> pieces;
     std::vector<Piece> shownPieces;
     Damage damage;
+    bool piecesMatched = false;       ///< In this picture, by `matchPieces`.
+    std::vector<bool> matchedNow;     ///< Of the pieces of the list: those that the picture shown has.
+    std::vector<bool> matchedShown;   ///< Of the pieces shown: those that the list has.
+    std::vector<bool> unchangedRows;  ///< Of the stage, by `findUnchangedRows`.
+    std::vector<int> coveredFrom;     ///< Of each row: the first of the pieces both have that hide what lies below.
+    struct Span {
+        int begin;
+        int end;
+    };
+    static constexpr int kMostCoverSpans = 6;
+    static constexpr int kLeastCoverShare = 8;  ///< Pieces narrower than this share of the stage cover nothing.
+    /// What opaque pieces that both have cover of a row, in spans apart.
+    struct Cover {
+        std::array<Span, kMostCoverSpans> spans;
+        int count = 0;
+    };
+    /// The rows that a piece reaches, and how many of the pieces that both pictures have lie below it.
+    struct Reach {
+        int below;
+        int top;
+        int bottom;
+    };
+    std::vector<Reach> reached;
+    std::vector<Cover> rowCovers;                               ///< Of each row of the stage.
+    std::vector<bool> opaqueRows;                               ///< Of a piece's texels.
     std::vector<std::pair<std::uint64_t, std::size_t>> byHash;  ///< The pieces shown, by their hash and order.
     std::vector<SDL_Rect> covering;                             ///< What the first pieces paint over.
     std::vector<const Piece*> rounded;  ///< Pieces of the list that the renderer would round where cut.
@@ -1157,6 +1299,7 @@ bool Renderer::draw(const Stage& stage, Point origin) {
     if (impl.isShown(origin)) return false;
     impl.dropStaleUploads();
     if (impl.copies) impl.findPieces(stage.stageWidth, stage.stageHeight);
+    impl.piecesMatched = false;
     if (!impl.paintDamage(origin, stage.stageWidth, stage.stageHeight)) {
         impl.paint(origin, stage.stageWidth, stage.stageHeight);
     }
