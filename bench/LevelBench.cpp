@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -185,36 +186,59 @@ void memoryOverRestarts(benchmark::State& state) {
 }
 BENCHMARK(memoryOverRestarts)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
-/// A frame of a menu drawn in main memory, as the window's software renderer draws it, without the window: the part
-/// of a menu's CPU that is the game's own drawing. The menus redraw their whole screen in every frame: the story's
-/// view sinks, and level selection's backdrop drifts.
+/// A menu on a canvas in main memory, at the width of the state's second argument, drawn with the window's own
+/// renderer, without the window.
+class MenuInMemory {
+public:
+    explicit MenuInMemory(const benchmark::State& state)
+        : width_(static_cast<int>(state.range(1))),
+          height_(width_ * 16 / 9),
+          session_({.width = width_, .height = height_}),
+          // Like a window's surface, without an alpha channel.
+          canvas_(platform::sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888),
+                                         "cannot make a canvas")),
+          target_(platform::sdl::checked(SDL_CreateSoftwareRenderer(canvas_.get()), "cannot draw on the canvas")),
+          renderer_(*target_, canvas_.get()) {
+        constexpr std::array kScreens{ScreenKind::IntroState, ScreenKind::SplashState, ScreenKind::LevelSelectionState};
+        const ScreenKind screen = kScreens[static_cast<std::size_t>(state.range(0))];
+        label_ = std::string(nameOf(screen)) + " " + std::to_string(width_) + "x" + std::to_string(height_);
+        session_.game().jumpTo(screen);
+        session_.wait(kQuietFrames);
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            session_.wait(1);
+            draw();
+        }
+    }
+
+    void draw() {
+        renderer_.draw(session_.runtime().stage);
+        SDL_RenderFlush(target_.get());
+    }
+    Session& session() { return session_; }
+    const SDL_Surface& canvas() const { return *canvas_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& label() const { return label_; }
+
+private:
+    int width_;
+    int height_;
+    Session session_;
+    platform::sdl::Surface canvas_;
+    platform::sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target_;
+    platform::Renderer renderer_;
+    std::string label_;
+};
+
+/// A frame of a menu drawn in main memory: the part of a menu's CPU that is the game's own drawing. The menus redraw
+/// their whole screen in every frame: the story's view sinks, and level selection's backdrop drifts.
 void drawMenuInMemory(benchmark::State& state) {
-    constexpr std::array kScreens{ScreenKind::IntroState, ScreenKind::SplashState, ScreenKind::LevelSelectionState};
-    const ScreenKind screen = kScreens[static_cast<std::size_t>(state.range(0))];
-    const int width = static_cast<int>(state.range(1));
-    const int height = width * 16 / 9;
-    Session session({.width = width, .height = height});
-    session.game().jumpTo(screen);
-    session.wait(kQuietFrames);
-    namespace sdl = platform::sdl;
-    // Like a window's surface, without an alpha channel.
-    const sdl::Surface canvas(sdl::checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
-                                           "cannot make a canvas"));
-    const sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> target(
-        sdl::checked(SDL_CreateSoftwareRenderer(canvas.get()), "cannot draw on the canvas"));
-    platform::Renderer renderer(*target, canvas.get());
-    for (int frame = 0; frame < kSettleFrames; ++frame) {
-        session.wait(1);
-        renderer.draw(session.runtime().stage);
-    }
+    MenuInMemory menu(state);
     for ([[maybe_unused]] auto round : state) {
-        session.wait(1);
-        state.SetIterationTime(secondsFor([&] {
-            renderer.draw(session.runtime().stage);
-            SDL_RenderFlush(target.get());
-        }));
+        menu.session().wait(1);
+        state.SetIterationTime(secondsFor([&] { menu.draw(); }));
     }
-    state.SetLabel(std::string(nameOf(screen)) + " " + std::to_string(width) + "x" + std::to_string(height));
+    state.SetLabel(menu.label());
 }
 BENCHMARK(drawMenuInMemory)
     ->ArgNames({"screen", "width"})
@@ -222,5 +246,44 @@ BENCHMARK(drawMenuInMemory)
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
+
+/// What a menu's frame changes of the one before, in shares of its pixels and of its runs of 16 pixels across, each a
+/// line of the processor's cache: writing a line of a window's canvas costs dear, since the desktop has just read it,
+/// and a drawing that left alone the lines that keep their pixels would write only this share of them.
+void menuChanges(benchmark::State& state) {
+    MenuInMemory menu(state);
+    const SDL_Surface& canvas = menu.canvas();
+    const auto stride = static_cast<std::size_t>(canvas.pitch) / sizeof(Uint32);
+    const std::span pixels(static_cast<const Uint32*>(canvas.pixels), stride * static_cast<std::size_t>(canvas.h));
+    std::vector<Uint32> before(pixels.begin(), pixels.end());
+    constexpr int kPixelsToALine = 16;
+    double changedPixels = 0;
+    double changedLines = 0;
+    for ([[maybe_unused]] auto round : state) {
+        menu.session().wait(1);
+        menu.draw();
+        for (std::size_t y = 0; y < static_cast<std::size_t>(menu.height()); ++y) {
+            for (int x = 0; x < menu.width(); x += kPixelsToALine) {
+                int changed = 0;
+                for (int at = x; at < std::min(x + kPixelsToALine, menu.width()); ++at) {
+                    changed += pixels[y * stride + at] != before[y * stride + at] ? 1 : 0;
+                }
+                changedPixels += changed;
+                changedLines += changed > 0 ? 1 : 0;
+            }
+        }
+        std::ranges::copy(pixels, before.begin());
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double lines = frames * menu.height() * ((menu.width() + kPixelsToALine - 1) / kPixelsToALine);
+    state.counters["pixels_changed_%"] = 100 * changedPixels / (frames * menu.width() * menu.height());
+    state.counters["lines_changed_%"] = 100 * changedLines / lines;
+    state.SetLabel(menu.label());
+}
+BENCHMARK(menuChanges)
+    ->ArgNames({"screen", "width"})
+    ->ArgsProduct({{0, 1, 2}, {540, 1080}})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
