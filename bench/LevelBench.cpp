@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "levels/Level.h"
 #include "platform/Sdl.h"
 #include "platform/display/DrawList.h"
+#include "platform/display/KeptCopies.h"
 #include "platform/display/Renderer.h"
 #include "playtest/LevelCommands.h"
 #include "playtest/Session.h"
@@ -285,5 +287,54 @@ BENCHMARK(menuChanges)
     ->ArgsProduct({{0, 1, 2}, {540, 1080}})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
+
+/// What writing a window's canvas costs, at the width of the state's first argument, where a frame writes the share of
+/// its lines of 16 pixels given in percent by the second: all of its rows, or lines strewn over it. A frame finds the
+/// canvas out of the processor's cache, since the desktop has read it and other work has run in the meantime, so the
+/// cache is flushed before each. Whatever a frame draws, it costs at least this for the lines that it writes.
+void canvasWrites(benchmark::State& state) {
+    constexpr int kPixelsToALine = 16;
+    constexpr std::size_t kMoreThanTheCaches = std::size_t{64} << 20;
+    constexpr double kFramesASecond = 60;
+    const auto width = static_cast<int>(state.range(0));
+    const int height = width * 16 / 9;
+    const auto share = static_cast<double>(state.range(1)) / 100;
+    std::vector<Uint32> canvas(static_cast<std::size_t>(width) * height);
+    std::vector<Uint32> flush(kMoreThanTheCaches / sizeof(Uint32));
+    std::vector<int> lines;  // The first pixel of each line written.
+    std::mt19937 chance(1);
+    std::bernoulli_distribution written(share);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x + kPixelsToALine <= width; x += kPixelsToALine) {
+            if (written(chance)) lines.push_back(y * width + x);
+        }
+    }
+    const auto writeFrame = [&](Uint32 value) {
+        if (share >= 1) {
+            for (int y = 0; y < height; ++y)
+                platform::fillPixels(canvas.data() + std::ptrdiff_t{y} * width, width, value);
+            return;
+        }
+        for (const int line : lines) platform::fillPixels(canvas.data() + line, kPixelsToALine, value);
+    };
+    Uint32 value = 0;
+    double total = 0;
+    for ([[maybe_unused]] auto round : state) {
+        std::ranges::fill(flush, ++value);
+        benchmark::DoNotOptimize(flush.data());
+        const double seconds = secondsFor([&] { writeFrame(value); });
+        benchmark::DoNotOptimize(canvas.data());
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["core_%_at_60_fps"] = 100 * kFramesASecond * total / static_cast<double>(state.iterations());
+    state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
+}
+BENCHMARK(canvasWrites)
+    ->ArgNames({"width", "lines_%"})
+    ->ArgsProduct({{540, 1080}, {100, 30, 15, 5}})
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
