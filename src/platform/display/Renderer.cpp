@@ -337,7 +337,8 @@ struct Renderer::Impl {
         if (!prefixes.empty()) {
             start.kept = &prefixes.deepest().pixels;
             start.stage = screen;
-        } else if (!paintedOverFromTheStart(list, pieces, sources, screen.w, screen.h)) {
+        } else if (!paintedOverFromTheStart(list, pieces, sources, screen.w, screen.h, viewport,
+                                            {0, 0, pixels.w, pixels.h})) {
             start.background = Pixel::of(list.background());
         }
         if (origin != Point{}) paintSurround(origin, screen, pixels);
@@ -403,13 +404,16 @@ struct Renderer::Impl {
     /// Starts the picture: the background, or the deepest prefix picture, on the stage and the surround beside it.
     void clear(Point origin, int width, int height) {
         const bool fromPrefix = !prefixes.empty();
-        const bool paintedOver =
-            !fromPrefix && software && paintedOverFromTheStart(list, pieces, sources, width, height);
         SDL_RenderSetClipRect(&target, nullptr);
         SDL_RenderSetViewport(&target, nullptr);
+        SDL_Rect output{};
+        SDL_RenderGetViewport(&target, &output);
+        const SDL_Rect screen = toPixels({origin.x, origin.y, static_cast<double>(width), static_cast<double>(height)});
+        const bool paintedOver =
+            !fromPrefix && software &&
+            paintedOverFromTheStart(list, pieces, sources, width, height, origin == Point{} ? output : screen, output);
         setDrawColor(target, origin == Point{} ? list.background() : kSurround);
         if (origin != Point{} || !(fromPrefix || paintedOver)) SDL_RenderClear(&target);
-        const SDL_Rect screen = toPixels({origin.x, origin.y, static_cast<double>(width), static_cast<double>(height)});
         if (origin != Point{}) SDL_RenderSetViewport(&target, &screen);
         if (fromPrefix && !prefixes.deepest().pixels.empty()) {
             SDL_RenderFlush(&target);

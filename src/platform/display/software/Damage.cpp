@@ -310,7 +310,7 @@ void DamageTracker::coverRow(int y, const Span& across, int index, int width) {
 }
 
 bool paintedOverFromTheStart(const DrawList& list, const std::vector<Piece>& pieces, SpriteSources& sources, int width,
-                             int height) {
+                             int height, const SDL_Rect& viewport, const SDL_Rect& target) {
     thread_local std::vector<SDL_Rect> covering;
     covering.clear();
     for (const Piece& piece : pieces) {
@@ -321,6 +321,8 @@ bool paintedOverFromTheStart(const DrawList& list, const std::vector<Piece>& pie
         const Source* source = sources.sourceFor(batch.bitmap);
         if (!source || !isOpaque(*source, rectangle->source)) break;
         const SDL_Rect clip = toPixels(batch.clip);
+        // The pixels of it that the renderer leaves unwritten are not known: the pictures above may still cover them.
+        if (roundedWhereClipped(*batch.bitmap, *rectangle, viewport, clip, target)) continue;
         SDL_Rect painted{};
         if (SDL_IntersectRect(&rectangle->destination, &clip, &painted)) covering.push_back(painted);
     }

@@ -130,9 +130,10 @@ private:
 };
 
 /// Whether the list's first pieces paint the whole stage with opaque texels, so that what lay there before, the
-/// background included, is painted over.
+/// background included, is painted over. The stage, of the size given, lies at `viewport` on the target, whose
+/// pixels are `target`.
 bool paintedOverFromTheStart(const DrawList& list, const std::vector<Piece>& pieces, SpriteSources& sources, int width,
-                             int height);
+                             int height, const SDL_Rect& viewport, const SDL_Rect& target);
 
 /// Whether the rectangles together cover the area: in each band between their tops and bottoms, their spans across
 /// leave no gap.

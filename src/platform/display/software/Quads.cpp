@@ -94,22 +94,29 @@ SDL_Rect boundsOf(std::span<const DrawList::Vertex> corners) {
     return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
+bool roundedWhereClipped(const Bitmap& bitmap, const CopiedRectangle& rectangle, const SDL_Rect& viewport,
+                         const SDL_Rect& clip, const SDL_Rect& target) {
+    const SDL_Rect to = placedOnCanvas(rectangle.destination, viewport);
+    if (rectangle.source.w == to.w && rectangle.source.h == to.h) return false;
+    SDL_Rect area{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+    SDL_IntersectRect(&area, &viewport, &area);
+    // The renderer scales a copy within the edge straight onto the target, and cuts one that the clip cuts by its own
+    // rounding. One past the edge it scales whole into a buffer first, and copies a part of that one to one.
+    return bitmap.smooth || (contains(target, to) && !contains(area, to));
+}
+
 std::optional<Placement> placementOf(const Bitmap& bitmap, const CopiedRectangle& rectangle, const SDL_Surface& canvas,
                                      const SDL_Rect& viewport, const SDL_Rect& clip) {
     if (canvas.format->format != SDL_PIXELFORMAT_RGB888) return std::nullopt;
-    const SDL_Rect& source = rectangle.source;
+    const SDL_Rect edge{0, 0, canvas.w, canvas.h};
+    if (roundedWhereClipped(bitmap, rectangle, viewport, clip, edge)) return std::nullopt;
     Placement placement{placedOnCanvas(rectangle.destination, viewport),
                         {clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h},
                         false,
                         false};
-    placement.scaled = source.w != placement.to.w || source.h != placement.to.h;
-    placement.pastEdge = !contains({0, 0, canvas.w, canvas.h}, placement.to);
+    placement.scaled = rectangle.source.w != placement.to.w || rectangle.source.h != placement.to.h;
+    placement.pastEdge = !contains(edge, placement.to);
     SDL_IntersectRect(&placement.area, &viewport, &placement.area);
-    // The renderer scales a copy within the edge straight onto the target, and cuts one that the clip cuts by its own
-    // rounding. A smooth bitmap it stretches by its own rules.
-    if (placement.scaled && (bitmap.smooth || (!placement.pastEdge && !contains(placement.area, placement.to)))) {
-        return std::nullopt;
-    }
     return placement;
 }
 

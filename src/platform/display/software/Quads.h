@@ -55,6 +55,12 @@ struct Placement {
     bool scaled;
     bool pastEdge;  ///< Of the canvas.
 };
+/// Whether the renderer stretches a rectangle, whose place is in the pixels of the viewport, by rules of its own
+/// where `clip` cuts it: a scaled copy that lies within the edge of its target, `target`, is cut by the clip, and a
+/// cut of a pixel into a texel scaled three times rounds to no texel at all. A smooth one it stretches its own way
+/// wherever it lies. Such a copy may leave pixels within the clip unwritten.
+bool roundedWhereClipped(const Bitmap& bitmap, const CopiedRectangle& rectangle, const SDL_Rect& viewport,
+                         const SDL_Rect& clip, const SDL_Rect& target);
 /// The rectangle's place on the canvas; none where the renderer must draw the rectangle itself. `clip` is in the
 /// pixels of the viewport, which lies at `viewport` on the canvas.
 std::optional<Placement> placementOf(const Bitmap& bitmap, const CopiedRectangle& rectangle, const SDL_Surface& canvas,
