@@ -118,6 +118,9 @@ public:
                                                     options.width, options.height, SDL_WINDOW_HIDDEN),
                                    "cannot open a window"));
         target_.reset(sdl::checked(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window"));
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(target_.get(), &info);
+        drawsOnWindowSurface_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         renderer_ = std::make_unique<Renderer>(*target_);
         size_ = {options.width, options.height};
     }
@@ -153,8 +156,19 @@ private:
             shownOnce_ = true;
             SDL_RenderPresent(target_.get());
         } else if (renderer_->draw(runtime.stage, origin)) {
-            SDL_RenderPresent(target_.get());
+            showChanges();
         }
+    }
+
+    /// A renderer that draws in memory, on the window's surface, sends the desktop only the rectangles that the
+    /// picture changed: without a graphics card, the display server's copy of a whole large window costs as much as
+    /// the game's own drawing.
+    void showChanges() {
+        if (!drawsOnWindowSurface_) return SDL_RenderPresent(target_.get());
+        SDL_RenderFlush(target_.get());
+        const std::vector<SDL_Rect>& changed = renderer_->changedRectangles();
+        if (changed.empty()) return;
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
     }
 
     /// A desktop may give the window another size than it asked for, at any moment. The game is laid out again once
@@ -235,6 +249,7 @@ private:
     Showing showing_ = Showing::Changes;
     bool shownOnce_ = false;
     SDL_Point size_{};  ///< Of the window, as the game is laid out for it.
+    bool drawsOnWindowSurface_ = false;
 };
 
 Window::Window(const std::string& title, Options& options) : impl_(std::make_unique<Impl>(title, options)) {}
