@@ -73,7 +73,16 @@ std::string Storage::defaultFolder(std::string_view application) {
 }
 
 bool Storage::load(const std::string& name, const std::function<void(std::string_view)>& parse) {
-    if (isAbsent(pathOf(name))) return false;
+    std::error_code looking;
+    const fs::file_type type = fs::symlink_status(pathOf(name), looking).type();
+    if (type == fs::file_type::not_found) return false;
+    // Such as a path too long, or a folder that may not be searched: a save there may yet be seen another time.
+    if (type == fs::file_type::none) {
+        untouchable_[name] = looking.message();
+        logLine("cannot look for " + pathOf(name) + " (" + looking.message() +
+                "); starting fresh, and saving nothing there");
+        return false;
+    }
     try {
         parse(readFile(pathOf(name), kMaxFileBytes));
         return true;
@@ -100,7 +109,7 @@ void Storage::setAside(const std::string& name, const std::string& reason) {
         logLine(problem + ", and keeping it as " + *aside);
         return;
     }
-    untouchable_.insert(name);
+    untouchable_[name] = "an unreadable file is in the way";
     logLine(problem + ", and leaving it as it is");
 }
 
@@ -111,14 +120,15 @@ void Storage::keepCopy(const std::string& name, std::string_view bytes, const st
         logLine(problem + "; keeping it as " + *copy);
         return;
     }
-    untouchable_.insert(name);
-    logLine(problem + "; no copy could be made, so it is left as it is");
+    const std::string why = copy ? std::strerror(errno) : "every name for it is taken";
+    untouchable_[name] = "it holds what this game does not read, and no copy of it could be made (" + why + ")";
+    logLine(problem + "; no copy could be made (" + why + "), so it is left as it is");
 }
 
 bool Storage::store(const std::string& name, std::string_view bytes) {
     const std::string path = pathOf(name);
-    if (untouchable_.contains(name)) {
-        logLine("cannot save " + path + ": an unreadable file is in the way");
+    if (const auto kept = untouchable_.find(name); kept != untouchable_.end()) {
+        logLine("cannot save " + path + ": " + kept->second);
         return false;
     }
     const std::string temporary = path + ".tmp";

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -38,7 +38,7 @@ private:
 
     std::string folder_;
     int folderHandle_ = -1;
-    std::set<std::string> untouchable_;  ///< Unreadable files that could not be set aside.
+    std::map<std::string, std::string> untouchable_;  ///< Files that must not be written over, and why.
 };
 
 }  // namespace platform
