@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/Sdl.h"
 
@@ -72,7 +73,7 @@ std::string assetPath(std::string_view relative) {
 std::string readFile(const std::string& path, std::size_t maxBytes) {
     // Opened without waiting, since a named pipe would block the open itself until a writer came.
     const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (handle < 0) throw std::runtime_error(path + ": " + std::strerror(errno));
+    if (handle < 0) throw std::system_error(errno, std::generic_category(), path);
     struct stat status {};
     if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(handle);

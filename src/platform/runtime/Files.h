@@ -10,7 +10,7 @@ namespace platform {
 std::string assetPath(std::string_view relative);
 
 /// Throws std::runtime_error, naming the file and the reason, when it cannot be read, is no regular file (a named pipe
-/// would never end) or is larger than the limit.
+/// would never end) or is larger than the limit; a file that cannot be opened, a std::system_error with the reason.
 std::string readFile(const std::string& path, std::size_t maxBytes = std::size_t{64} << 20);
 
 /// Writes one line to the standard error stream.
