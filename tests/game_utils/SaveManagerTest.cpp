@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "Utils.h"
 #include "game_utils/LevelItems.h"
@@ -254,6 +255,36 @@ TEST_F(Saving, TheNewSaveIsWrittenThroughNoLinkNorIntoAPipe) {
         session.relaunch();
         EXPECT_EQ(coins(), 6);
     }
+}
+
+// Each save that is not made says why, as the first line did.
+TEST_F(Saving, WhatKeepsASaveFromBeingWrittenIsSaid) {
+    const std::string tooLong = folder.path() + "/" + std::string(300, 'a');
+    testing::internal::CaptureStderr();
+    std::optional<Session> session(std::in_place, platform::Options{.dataFolder = tooLong});
+    SaveManager::SaveSlot();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("cannot look for " + tooLong + "/tumblewick_005.json (File name too long)"));
+    EXPECT_THAT(said, HasSubstr("cannot save " + tooLong + "/tumblewick_005.json: File name too long"));
+    EXPECT_THAT(said, testing::Not(HasSubstr("unreadable")));
+
+    // A later version's save, which no copy can be made of on a full disk.
+    const std::string newer = R"({"init":true,"cloud":")" + std::string(2000, 'c') + R"(","slot":[{"levelTime":[5]}]})";
+    writeSave(newer);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+    testing::internal::CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &tight);
+    session.emplace(options);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    SaveManager::SaveSlot();
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("no copy could be made (File too large), so it is left as it is"));
+    EXPECT_THAT(said, HasSubstr("cannot save " + path +
+                                ": it holds what this game does not read, and no copy of it could be made (File too"));
+    EXPECT_THAT(said, testing::Not(HasSubstr("unreadable")));
+    EXPECT_EQ(platform::readFile(path), newer);
 }
 
 TEST_F(Saving, ASecondCopyOnTheSameFolderIsTurnedAway) {

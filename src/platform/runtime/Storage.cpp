@@ -102,7 +102,15 @@ std::string Storage::defaultFolder(std::string_view application) {
 
 bool Storage::load(const std::string& name, const std::function<void(std::string_view)>& parse) {
     const std::string path = pathOf(name);
-    if (isAbsent(path)) return false;
+    std::error_code looking;
+    const fs::file_type type = fs::symlink_status(path, looking).type();
+    if (type == fs::file_type::not_found) return false;
+    // Such as a path too long: no save there can be read, nor written.
+    if (type == fs::file_type::none && looking != std::errc::permission_denied) {
+        untouchable_[name] = looking.message();
+        logLine("cannot look for " + path + " (" + looking.message() + "); starting fresh, and saving nothing there");
+        return false;
+    }
     std::string bytes;
     try {
         bytes = readFile(path, kMaxFileBytes);
@@ -146,20 +154,21 @@ void Storage::setAside(const std::string& name, const std::string& reason) {
         logLine(problem + ", and keeping it as " + *aside);
         return;
     }
-    untouchable_.insert(name);
+    untouchable_[name] = "an unreadable file is in the way";
     logLine(problem + ", and leaving it as it is");
 }
 
 void Storage::keepCopy(const std::string& name, std::string_view bytes, const std::string& reason) {
     const std::string problem = pathOf(name) + " holds what this game does not read (" + reason + ")";
     const auto copy = freeNameBeside(name, ".newer-");
-    std::string ignored;
-    if (copy && holdFolder(ignored) && createDurably(*copy, bytes) && fsync(folderHandle_) == 0) {
+    std::string noFolder;
+    if (copy && holdFolder(noFolder) && createDurably(*copy, bytes) && fsync(folderHandle_) == 0) {
         logLine(problem + "; keeping it as " + *copy);
         return;
     }
-    untouchable_.insert(name);
-    logLine(problem + "; no copy could be made, so it is left as it is");
+    const std::string why = !copy ? "every name for it is taken" : noFolder.empty() ? std::strerror(errno) : noFolder;
+    untouchable_[name] = "it holds what this game does not read, and no copy of it could be made (" + why + ")";
+    logLine(problem + "; no copy could be made (" + why + "), so it is left as it is");
 }
 
 bool Storage::store(const std::string& name, std::string_view bytes) {
@@ -183,8 +192,8 @@ bool Storage::storeUnsaved() {
 bool Storage::write(const std::string& name, std::string_view bytes) {
     const std::string path = pathOf(name);
     if (forbidden_.contains(name)) return false;  // Said once, when it could not be read.
-    if (untouchable_.contains(name)) {
-        logLine("cannot save " + path + ": an unreadable file is in the way");
+    if (const auto kept = untouchable_.find(name); kept != untouchable_.end()) {
+        logLine("cannot save " + path + ": " + kept->second);
         return false;
     }
     if (std::string problem; !holdFolder(problem)) {

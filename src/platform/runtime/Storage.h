@@ -50,8 +50,8 @@ private:
 
     std::string folder_;
     int folderHandle_ = -1;
-    std::set<std::string> untouchable_;  ///< Unreadable files that could not be set aside.
-    std::set<std::string> forbidden_;    ///< Files that the game may not read, and so must not write over.
+    std::map<std::string, std::string> untouchable_;  ///< Files that must not be written over, and why.
+    std::set<std::string> forbidden_;                 ///< Files that the game may not read, and so must not write over.
     std::map<std::string, std::string> unsaved_;
 };
 
