@@ -244,3 +244,21 @@ TEST(LevelState, AMapWithoutAFrameOrFoodIsRefusedAndTheSaveUntouched) {
 }
 
 }  // namespace
+
+// Each waterfall shows a picture for every tile of its height: a few thousand tall ones would take gigabytes.
+TEST(LevelState, AMapIsRefusedForThePicturesItWouldMakeNotOnlyForItsMarkers) {
+    Board board{"@"};
+    const auto withWaterfalls = [](int count, double height) {
+        platform::MapFile map = Board::mapOf({"@"});
+        for (int i = 0; i < count; ++i)
+            map.markers.push_back({.className = "WaterfallDecorationScript", .width = 24, .height = height});
+        return map;
+    };
+    EXPECT_THAT([&] { enterLevel(board, 2, 3, withWaterfalls(4000, 16000)); },
+                testing::ThrowsMessage<platform::MapError>(
+                    testing::HasSubstr("too large: it would make 2668006")));  // 4,000 times a foam and 666 pieces.
+    EXPECT_THAT([&] { enterLevel(board, 2, 3, withWaterfalls(20, 24000)); },
+                testing::ThrowsMessage<platform::MapError>(testing::HasSubstr("at most 20000")));
+    enterLevel(board, 2, 3, withWaterfalls(20, 480));
+    EXPECT_EQ(board.screen(), ScreenKind::LevelState);
+}
