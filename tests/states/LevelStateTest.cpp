@@ -94,17 +94,17 @@ TEST(LevelState, ARestartOutranksAWin) {
 
 // A terminal closed, a kill or the display lost during the cheer leaves no time to store what the cheer ends with.
 TEST(LevelState, AWinIsKeptFromTheMomentItIsDecided) {
-    Board board{"@Fo"};
-    Utils::AddCoins(2);
-    startCheering(board);
-    board.wait(40);
-    board.relaunch();
-    EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], 1);
-    EXPECT_EQ(Utils::Slot.levelUnlocked[kFourthLevel + 1], 1);
-    EXPECT_EQ(Utils::Slot.playerInventory[LevelItems::ITEM_COIN], 2);
-    EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_LEVELS_COMPLETED), 0);
-
-    // The cheer's last frame, as the attempt that follows it, still finds the record unbroken.
+    {
+        Board board{"@Fo"};
+        Utils::AddCoins(2);
+        startCheering(board);
+        board.wait(40);
+        board.relaunch();
+        EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], 1);
+        EXPECT_EQ(Utils::Slot.levelUnlocked[kFourthLevel + 1], 1);
+        EXPECT_EQ(Utils::Slot.playerInventory[LevelItems::ITEM_COIN], 2);
+        EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_LEVELS_COMPLETED), 0);
+    }
     for (const int world : {1, 4}) {
         Board twentieth({"@Fo"}, {.world = world, .number = 20});
         std::fill_n(&Utils::Slot.levelTime[(world - 1) * 20], 20, 5);
