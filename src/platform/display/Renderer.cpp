@@ -902,6 +902,10 @@ struct Renderer::Impl {
             submit(0, all, &rectangle);
         }
         copies->dropUnused(kKeptScreens * static_cast<std::size_t>(width) * height * kKeptBytesPerPixel);
+        drewWhole = false;
+        for (const SDL_Rect& rectangle : damage.rectangles()) {
+            changed.push_back({viewport.x + rectangle.x, viewport.y + rectangle.y, rectangle.w, rectangle.h});
+        }
         return true;
     }
 
@@ -1060,7 +1064,24 @@ struct Renderer::Impl {
         }
         paintRows(stage, viewport, start, skipsRows ? &unchangedRows : nullptr);
         for (const auto& [first, last] : leftToRenderer) submit(first, last);
+        if (skipsRows) keepChangedRows(viewport, screen.w);
         return true;
+    }
+
+    /// The runs of rows that `paintRows` wrote, across the stage. The surround beside it is as it was.
+    void keepChangedRows(const SDL_Rect& viewport, int width) {
+        drewWhole = false;
+        const int height = static_cast<int>(unchangedRows.size());
+        for (int top = 0; top < height;) {
+            if (unchangedRows[top]) {
+                ++top;
+                continue;
+            }
+            int bottom = top + 1;
+            while (bottom < height && !unchangedRows[bottom]) ++bottom;
+            changed.push_back({viewport.x, viewport.y + top, width, bottom - top});
+            top = bottom;
+        }
     }
 
     /// Whether drawing the list's vertices from `begin` up to `end` costs more than copying a picture of them: on a
@@ -1275,7 +1296,9 @@ struct Renderer::Impl {
     std::vector<Uint32> sparePixels;
     int prefixWidth = 0;
     int prefixHeight = 0;
-    int lastStable = 0;  ///< The vertices that the last picture drawn kept of the one before.
+    int lastStable = 0;             ///< The vertices that the last picture drawn kept of the one before.
+    std::vector<SDL_Rect> changed;  ///< Of the target, by the last picture drawn.
+    bool drewWhole = true;          ///< The last picture drawn may have changed any pixel of the target.
 };
 
 Renderer::Renderer(SDL_Renderer& target, SDL_Surface* canvas) : impl_(std::make_unique<Impl>(Impl{target})) {
@@ -1300,11 +1323,22 @@ bool Renderer::draw(const Stage& stage, Point origin) {
     impl.dropStaleUploads();
     if (impl.copies) impl.findPieces(stage.stageWidth, stage.stageHeight);
     impl.piecesMatched = false;
+    impl.changed.clear();
+    impl.drewWhole = true;
     if (!impl.paintDamage(origin, stage.stageWidth, stage.stageHeight)) {
         impl.paint(origin, stage.stageWidth, stage.stageHeight);
     }
+    if (impl.drewWhole) {
+        SDL_Rect whole{};
+        SDL_GetRendererOutputSize(&impl.target, &whole.w, &whole.h);
+        impl.changed.assign(1, whole);
+    }
     impl.remember(origin, stage.stageWidth, stage.stageHeight);
     return true;
+}
+
+const std::vector<SDL_Rect>& Renderer::changedRectangles() const {
+    return impl_->changed;
 }
 
 void Renderer::forgetPicture() {
