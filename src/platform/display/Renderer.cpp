@@ -262,6 +262,10 @@ struct Renderer::Impl {
             submit(0, all, &rectangle);
         }
         dropUnused();
+        drewWhole = false;
+        for (const SDL_Rect& rectangle : damage.rectangles()) {
+            changed.push_back({viewport.x + rectangle.x, viewport.y + rectangle.y, rectangle.w, rectangle.h});
+        }
         return true;
     }
 
@@ -345,7 +349,24 @@ struct Renderer::Impl {
         SDL_RenderFlush(&target);
         rows.paint(pixels, stage, viewport, start, unchanged);
         for (const auto& [first, last] : rows.leftToRenderer()) submit(first, last);
+        if (unchanged) keepChangedRows(*unchanged, viewport, screen.w);
         return true;
+    }
+
+    /// The runs of rows that the row painter wrote, across the stage. The surround beside it is as it was.
+    void keepChangedRows(const std::vector<bool>& unchanged, const SDL_Rect& viewport, int width) {
+        drewWhole = false;
+        const int height = static_cast<int>(unchanged.size());
+        for (int top = 0; top < height;) {
+            if (unchanged[top]) {
+                ++top;
+                continue;
+            }
+            int bottom = top + 1;
+            while (bottom < height && !unchanged[bottom]) ++bottom;
+            changed.push_back({viewport.x, viewport.y + top, width, bottom - top});
+            top = bottom;
+        }
     }
 
     /// The surround beside the stage.
@@ -463,6 +484,8 @@ struct Renderer::Impl {
     DamageTracker tracker;
     RowPlan rows;
     Prefixes prefixes;
+    std::vector<SDL_Rect> changed;  ///< Of the target, by the last picture drawn.
+    bool drewWhole = true;          ///< The last picture drawn may have changed any pixel of the target.
 };
 
 Renderer::Renderer(SDL_Renderer& target, SDL_Surface* canvas) : impl_(std::make_unique<Impl>(Impl{target})) {
@@ -490,9 +513,20 @@ bool Renderer::draw(const Stage& stage, Point origin) {
     if (impl.software) findPieces(impl.list, width, height, impl.pieces);
     const Matching* matching =
         impl.comparesWithShown(origin, width, height) ? &impl.tracker.match(impl.pictures()) : nullptr;
+    impl.changed.clear();
+    impl.drewWhole = true;
     if (!matching || !impl.paintDamage(origin, width, height, *matching)) impl.paint(origin, width, height, matching);
+    if (impl.drewWhole) {
+        SDL_Rect whole{};
+        SDL_GetRendererOutputSize(&impl.target, &whole.w, &whole.h);
+        impl.changed.assign(1, whole);
+    }
     impl.remember(origin, width, height);
     return true;
+}
+
+const std::vector<SDL_Rect>& Renderer::changedRectangles() const {
+    return impl_->changed;
 }
 
 void Renderer::forgetPicture() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/display/Bitmap.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -24,6 +26,10 @@ public:
     /// the one before showed, so when the triangles and their pictures are the ones drawn last time, this draws
     /// nothing and answers false: the target still holds the picture.
     bool draw(const Stage& stage, Point origin = {});
+    /// Where the last draw that answered true may have changed the target, in the target's pixels: what a window
+    /// must send to the screen, and no more. They may overlap. One covers the whole target where the frame was not
+    /// drawn in main memory, or not only where it differs from the one before.
+    const std::vector<SDL_Rect>& changedRectangles() const;
     /// The target has lost its picture: the next draw draws.
     void forgetPicture();
     /// After the device was reset: every bitmap is copied to it again when it is next drawn.
