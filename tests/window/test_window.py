@@ -33,6 +33,9 @@ ROAD = (
 )
 FIRST_SCREEN_FRAMES = 25
 PAUSE_FRAMES = 40  # The pause panel pops up.
+FREEZES = 3  # On each screen of the road.
+FREEZE_APART = 0.4  # Seconds.
+FREEZE_SETTLE = 0.3  # Seconds for the game to see an event and draw.
 STILL_LOGO_FRAMES = 140  # The logo has come out of black, and stays as it is for a second or more.
 # A window that opens wider than high, and that the desktop then makes upright and larger: 3 device pixels to a
 # logical one, so that the same road leads through it.
@@ -110,6 +113,20 @@ class Xlib:
             return width, height, [data[2 + i] & 0xFFFFFFFF for i in range(min(width * height, count.value - 2))]
         finally:
             self.x.XFree(data)
+
+    def focus(self, window):
+        """Gives the window the keyboard's focus, or with 0 takes it from every window."""
+        revert_to_none, current_time = 0, 0
+        self.x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        self.x.XSetInputFocus(self.display, window, revert_to_none, current_time)
+        self.x.XFlush(self.display)
+
+    def expose(self, window):
+        """Tells the window that the screen has lost its picture, as when another window has lain over it."""
+        self.x.XClearArea.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_int]
+        self.x.XClearArea(self.display, window, 0, 0, 0, 0, 1)
+        self.x.XFlush(self.display)
 
     def ask_to_close(self, window):
         event = (ctypes.c_long * 24)()  # Room for any kind of event.
@@ -294,6 +311,48 @@ class RealWindow(unittest.TestCase):
             self.wait_to_look_like(x, window, expected["level"], "the first level")
         finally:
             x.close()
+
+    def test_what_the_window_shows_is_what_the_game_drew_when_it_stops(self):
+        """The game sends the screen only what changed. Stopped on a moving screen, and then asked to show its picture
+        whole again, the window must look just the same."""
+        expected = self.references()
+        self.start_server()
+        game = self.start([self.game, "--size", f"{WIDTH}x{HEIGHT}", "--data", os.path.join(self.folder.name, "data")],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = int(self.xdotool("search", "--sync", "--onlyvisible", "--name", "Tumblewick").split()[0])
+        x = Xlib(self.environment["DISPLAY"])
+        try:
+            for name, tap_x, tap_y, before, _ in ROAD:
+                self.wait_to_look_like(x, window, expected[name], name)
+                for _ in range(FREEZES):
+                    time.sleep(FREEZE_APART)
+                    x.focus(window)
+                    time.sleep(FREEZE_APART)
+                    x.focus(0)  # The game stops and draws no more.
+                    time.sleep(FREEZE_SETTLE)
+                    shown = x.picture(window)
+                    x.expose(window)
+                    time.sleep(FREEZE_SETTLE)
+                    whole = x.picture(window)
+                    if shown.tobytes() != whole.tobytes():
+                        shown.save(os.path.join(tempfile.gettempdir(), "tumblewick-window-shown.png"))
+                        whole.save(os.path.join(tempfile.gettempdir(), "tumblewick-window-whole.png"))
+                        self.fail(f"on {name}, the window showed {ImageChops.difference(shown, whole).getbbox()} "
+                                  "otherwise than the game's picture")
+                x.focus(window)
+                self.tap_until_it_goes(x, window, expected[name], tap_x, tap_y, name)
+        finally:
+            x.close()
+        game.terminate()
+
+    def test_a_closed_terminal_ends_the_game_as_a_request_to_end_does(self):
+        self.start_server()
+        game = self.start([self.game, "--size", f"{WIDTH}x{HEIGHT}", "--data", os.path.join(self.folder.name, "data")],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "Tumblewick")
+        game.send_signal(signal.SIGHUP)
+        output, _ = game.communicate(timeout=PATIENCE)
+        self.assertEqual(game.returncode, 0, output)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <thread>
 
 #include "platform/Sdl.h"
@@ -21,12 +22,25 @@ constexpr int kBaseWidth = 180;
 constexpr int kBaseHeight = 320;
 constexpr int kMouseTouchId = -1;
 
+void endAsAsked(int) {
+    std::raise(SIGTERM);
+}
+
+/// A closed terminal ends the game as a request to end does, which SDL turns into a quit: the game then stores what a
+/// quit stores. Left alone where it was to be ignored, as under nohup.
+void hearHangUps() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+    std::signal(SIGHUP, endAsAsked);
+}
+
 struct Video {
     Video() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::fail("cannot open a window");
+        hearHangUps();
         // Without a display SDL falls back on a driver that shows nothing, which serves only those who ask for it.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -118,6 +132,9 @@ public:
                                                     options.width, options.height, SDL_WINDOW_HIDDEN),
                                    "cannot open a window"));
         target_.reset(sdl::checked(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window"));
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(target_.get(), &info);
+        drawsOnWindowSurface_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         renderer_ = std::make_unique<Renderer>(*target_);
         size_ = {options.width, options.height};
     }
@@ -129,7 +146,11 @@ public:
         FramePacer pacer(lastFrame);
         while (!runtime.isQuitting()) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) handle(event, runtime);
+            while (SDL_PollEvent(&event)) {
+                // A touch is in the window's pixels of its moment, so the stage must have the size it was made in.
+                if (event.type != SDL_WINDOWEVENT) followSize(runtime);
+                handle(event, runtime);
+            }
             followSize(runtime);
             if (runtime.isActive()) {
                 const auto now = SteadyClock::now();
@@ -153,8 +174,19 @@ private:
             shownOnce_ = true;
             SDL_RenderPresent(target_.get());
         } else if (renderer_->draw(runtime.stage, origin)) {
-            SDL_RenderPresent(target_.get());
+            showChanges();
         }
+    }
+
+    /// A renderer that draws in memory, on the window's surface, sends the desktop only the rectangles that the
+    /// picture changed: without a graphics card, the display server's copy of a whole large window costs as much as
+    /// the game's own drawing.
+    void showChanges() {
+        if (!drawsOnWindowSurface_) return SDL_RenderPresent(target_.get());
+        SDL_RenderFlush(target_.get());
+        const std::vector<SDL_Rect>& changed = renderer_->changedRectangles();
+        if (changed.empty()) return;
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
     }
 
     /// A desktop may give the window another size than it asked for, at any moment. The game is laid out again once
@@ -235,6 +267,7 @@ private:
     Showing showing_ = Showing::Changes;
     bool shownOnce_ = false;
     SDL_Point size_{};  ///< Of the window, as the game is laid out for it.
+    bool drawsOnWindowSurface_ = false;
 };
 
 Window::Window(const std::string& title, Options& options) : impl_(std::make_unique<Impl>(title, options)) {}
