@@ -56,6 +56,33 @@ TEST(Survey, WeighsSceneryByWhatItChanges) {
     EXPECT_THAT(aside.idleScenery, ElementsAre(0));
 }
 
+TEST(Survey, FindsTheLoneObstaclesThatNoPatternExplains) {
+    struct Case {
+        std::vector<std::string_view> rows;
+        std::size_t strewn;
+        std::size_t inAPattern;
+    };
+    const std::vector<Case> cases{
+        {{"@F.o...", ".......", "...#...", ".......", "...##..", "......."}, 2, 0},  // A rock, and a pair.
+        {{"@F.o...", ".......", "..###..", "......."}, 0, 0},                        // A wall of three.
+        {{"@F.o...", ".......", "..#....", "...#..."}, 2, 0},             // Corner to corner, they are still apart.
+        {{"@F.o...", ".......", ".#.#.#.", ".......", ".#.#.#."}, 0, 6},  // A grid of pillars.
+        {{"@F.o...", ".......", ".#.#.#.", ".......", ".#.#..#"}, 2, 4},  // A grid, and two out of step.
+        {{"@F.o...", ".......", ".#.#.#.", ".......", "......."}, 3, 0},  // A row may be chance.
+        {{"@F.o...", ".......", ".#.##..", ".......", ".#.##.."}, 4, 0},  // Two shapes make no grid.
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.rows));
+        const LoneObstacles lone = loneObstaclesOf(readPuzzle({Board::mapOf(each.rows)}));
+        EXPECT_EQ(lone.strewn.size(), each.strewn);
+        EXPECT_EQ(lone.inAPattern.size(), each.inAPattern);
+    }
+    // Drawn from the ring round the board: a rock against the room's wall is a part of it.
+    const LoneObstacles walled = loneObstaclesOf(readPuzzle(
+        {Board::mapOf({"#########", "#@F.o...#", "##......#", "#.......#", "#...#...#"}, {.column = 3, .row = 4})}));
+    EXPECT_EQ(walled.strewn.size(), 1U);
+}
+
 TEST(Survey, ReadsTheBlocksThatAreIdleOnPurpose) {
     EXPECT_THAT(declaredIdle(""), IsEmpty());
     EXPECT_THAT(declaredIdle("9 8: the spare star is the trap; 6 9: a decoy, that looks useful"),

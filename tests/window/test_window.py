@@ -361,6 +361,15 @@ class RealWindow(unittest.TestCase):
             x.close()
         game.terminate()
 
+    def test_a_closed_terminal_ends_the_game_as_a_request_to_end_does(self):
+        self.start_server()
+        game = self.start([self.game, "--size", f"{WIDTH}x{HEIGHT}", "--data", os.path.join(self.folder.name, "data")],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "Tumblewick")
+        game.send_signal(signal.SIGHUP)
+        output, _ = game.communicate(timeout=PATIENCE)
+        self.assertEqual(game.returncode, 0, output)
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

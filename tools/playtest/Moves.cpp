@@ -30,8 +30,8 @@ constexpr int kLongestWait = 3600;
 /// Plays one attempt. It runs no frame after the attempt is over, so the level outlives it.
 class Player {
 public:
-    Player(Session& session, LevelState& screen)
-        : session_(session), screen_(screen), level_(*screen.level), hero_(*level_.hero) {}
+    Player(Session& session, LevelState& screen, const std::function<void()>& whenReady)
+        : session_(session), screen_(screen), level_(*screen.level), hero_(*level_.hero), whenReady_(whenReady) {}
 
     bool isOver() const { return level_.LEVEL_WON_FLAG || level_.GAME_OVER_FLAG; }
 
@@ -43,6 +43,7 @@ public:
             if (frames == kLongestWait) throw std::runtime_error("the level never allowed input");
             runFrame();
         }
+        if (whenReady_ && !isOver()) whenReady_();
     }
 
     void rest(int frames) {
@@ -143,6 +144,7 @@ private:
     LevelState& screen_;
     Level& level_;
     Hero& hero_;
+    const std::function<void()>& whenReady_;
 };
 
 std::string lowerCaseMoves(std::string_view moves) {
@@ -167,9 +169,9 @@ LevelState& runningLevel(Session& session) {
 
 }  // namespace
 
-void playMoves(Session& session, std::string_view moves) {
+void playMoves(Session& session, std::string_view moves, const std::function<void()>& whenReady) {
     const std::string letters = lowerCaseMoves(moves);
-    Player player(session, runningLevel(session));
+    Player player(session, runningLevel(session), whenReady);
     player.getReady();
     for (std::size_t first = 0, end = 0; first < letters.size() && !player.isOver(); first = end) {
         const char letter = letters[first];

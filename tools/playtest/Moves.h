@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -14,5 +15,5 @@ public:
 /// Plays the running level with the finger alone. `l u r d`, in either case, walk or push one tile, a run of one
 /// letter is one unbroken drag, and `.` rests 12 frames. Waits for input to be allowed, and returns with the hero at
 /// rest or once the level's won or game-over flag is up. Throws `BlockedMove`, or `std::runtime_error` when the text is
-/// no list of moves or no level is running.
-void playMoves(Session& session, std::string_view moves);
+/// no list of moves or no level is running. `whenReady` is called each time the hero stands and awaits the next move.
+void playMoves(Session& session, std::string_view moves, const std::function<void()>& whenReady = {});

@@ -19,24 +19,27 @@ struct Running {
     std::string text;
 };
 
-// A rehearsal crosses the pipe as its outcome, its steps and its failure, one to a line.
+// A rehearsal crosses the pipe as its outcome, its steps, where it left the view and its failure, one to a line.
 std::string encode(const Rehearsal& rehearsal) {
-    return std::string(rehearsal.won ? "1" : "0") + '\n' + std::to_string(rehearsal.steps) + '\n' + rehearsal.failure;
+    return std::string(rehearsal.won ? "1" : "0") + '\n' + std::to_string(rehearsal.steps) + '\n' +
+           rehearsal.outOfView + '\n' + rehearsal.failure;
 }
 
 Rehearsal decode(const std::string& text) {
     const std::size_t first = text.find('\n');
     const std::size_t second = text.find('\n', first + 1);
-    if (second == std::string::npos) return {false, 0, "the rehearsal died before it ended"};
-    return {text.front() == '1', std::stoi(text.substr(first + 1, second - first - 1)), text.substr(second + 1)};
+    const std::size_t third = second == std::string::npos ? second : text.find('\n', second + 1);
+    if (third == std::string::npos) return {false, 0, "the rehearsal died before it ended", ""};
+    return {text.front() == '1', std::stoi(text.substr(first + 1, second - first - 1)), text.substr(third + 1),
+            text.substr(second + 1, third - second - 1)};
 }
 
 [[noreturn]] void playAndReport(const LevelMap& level, const Attempt& attempt, int output) {
     std::string text;
     try {
-        text = encode(rehearse(level, attempt.moves, attempt.seed));
+        text = encode(rehearse(level, attempt.moves, attempt.seed, attempt.nextOpen));
     } catch (const std::exception& error) {
-        text = encode({false, 0, error.what()});
+        text = encode({false, 0, error.what(), ""});
     }
     for (std::size_t sent = 0; sent < text.size();) {
         const ssize_t count = write(output, text.data() + sent, text.size() - sent);

@@ -8,10 +8,12 @@
 
 namespace solver {
 
-/// One game to rehearse: the moves, and the seed that the creatures' luck comes from.
+/// One game to rehearse: the moves, the seed that the creatures' luck comes from, and whether the level after it is
+/// open.
 struct Attempt {
     std::string moves;
     std::uint64_t seed = kDefaultSeed;
+    bool nextOpen = false;
 };
 
 /// Rehearses every attempt, up to `workers` at once, and answers in the same order. Each game runs in a process of

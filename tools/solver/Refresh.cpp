@@ -41,20 +41,23 @@ Verdict refreshMap(const std::string& path, Mode mode, const Trials& trials) {
     Verdict verdict{solution->steps, level.map.properties["solution"]};
     const bool stepsStated = level.map.properties["steps"] == std::to_string(verdict.steps);
     if (mode == Mode::kCheck) {
-        verdict.upToDate = stepsStated && Luck::won(rehearse(level, verdict.solution), verdict.steps);
+        const Luck stored = tryLuck(level, verdict.solution, {.seeds = 1, .workers = trials.workers});
+        verdict.upToDate = stepsStated && stored.wins(verdict.steps) == std::ssize(stored.games);
+        if (verdict.upToDate)
+            verdict.unforgivingRest = unforgivingRest(level, verdict.solution, verdict.steps, trials.workers);
         return verdict;
     }
 
     const Luck stored = tryLuck(level, verdict.solution, trials);
     verdict.upToDate = stepsStated && stored.winsDefault(verdict.steps);
-    verdict.seedsTried = trials.seeds;
+    verdict.seedsTried = gamesPerTry(level, trials);
     verdict.seedsWon = stored.winsDefault(verdict.steps) ? stored.wins(verdict.steps) : 0;
-    if (mode == Mode::kCountSeeds || (verdict.upToDate && verdict.seedsWon == trials.seeds)) return verdict;
+    if (mode == Mode::kCountSeeds || (verdict.upToDate && verdict.seedsWon == verdict.seedsTried)) return verdict;
 
     try {
         const SturdyMoves found = findSturdyMoves(level, Route(puzzle, *solution), verdict.steps, trials);
         if (found.luck.wins(verdict.steps) > verdict.seedsWon) {
-            verdict = {verdict.steps, found.moves, false, found.luck.wins(verdict.steps), trials.seeds};
+            verdict = {verdict.steps, found.moves, false, found.luck.wins(verdict.steps), verdict.seedsTried};
         }
     } catch (const std::runtime_error&) {
         if (!stored.winsDefault(verdict.steps)) throw;  // Else the moves that win already stay.
@@ -81,7 +84,9 @@ std::pair<int, int> trimRests(const std::string& path, const Trials& trials) {
             const std::size_t middle = (least + most) / 2;
             std::string shorter = moves;
             shorter.erase(start, length - middle);
-            if (tryLuck(level, shorter, trials).wins(steps) >= needed) {
+            // A lesson keeps rests enough that one more or one fewer still wins: a new player's timing is loose.
+            if (tryLuck(level, shorter, trials).wins(steps) >= needed &&
+                unforgivingRest(level, shorter, steps, trials.workers).empty()) {
                 most = middle;
             } else {
                 least = middle + 1;

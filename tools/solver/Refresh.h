@@ -13,7 +13,9 @@ struct Verdict {
     std::string solution;
     bool upToDate = false;  ///< The file said so already.
     int seedsWon = 0;       ///< By the solution, when it was tried under more seeds than the default one.
-    int seedsTried = 0;
+    int seedsTried = 0;     ///< Twice the seeds for a lesson, played with the next level locked and open.
+    /// When checking a lesson: a rest that it cannot do without or cannot take twice.
+    std::string unforgivingRest;
 };
 
 /// Reads a map, and takes the level it is played as from a name such as Map2_7.tmx.
@@ -24,7 +26,8 @@ LevelMap loadLevel(const std::string& path);
 std::pair<int, int> trimRests(const std::string& path, const Trials& trials);
 
 /// Checking and counting write nothing. A map is up to date when its solution wins in the fewest steps under the
-/// default seed; counting also plays the solution under the other seeds.
+/// default seed, a lesson's with the next level locked and open; counting also plays the solution under the other
+/// seeds. Checking a lesson also plays it with each run of rests one shorter and one longer.
 enum class Mode { kRefresh, kCheck, kCountSeeds };
 
 /// Solves the map in a file and, when refreshing, writes `steps` and `solution` into it: moves that win in the fewest

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "Utils.h"
 #include "entities/Hero.h"
 #include "levels/Level.h"
+#include "levels/cameras/GameCamera.h"
+#include "levels/cutscenes/LevelIntroCutscene.h"
 #include "playtest/LevelCommands.h"
 #include "playtest/Moves.h"
 #include "playtest/Session.h"
@@ -65,27 +68,45 @@ Standing standingOf(const Luck& luck, int steps) {
     return standing;
 }
 
+std::string whereIs(const Level& attempt) {
+    return "column " + std::to_string(attempt.hero->getTileMidX()) + ", row " +
+           std::to_string(attempt.hero->getTileMidY()) + " after " + std::to_string(attempt.LEVEL_STEPS) + " steps";
+}
+
+/// The hero's tile lies wholly inside what the camera shows, its shake aside.
+bool inView(const Level& attempt) {
+    const GameCamera& camera = *attempt.camera;
+    const Hero& hero = *attempt.hero;
+    return hero.xPos >= camera.x && hero.yPos >= camera.y && hero.xPos + Utils::TILE_WIDTH <= camera.x + camera.WIDTH &&
+           hero.yPos + Utils::TILE_HEIGHT <= camera.y + camera.HEIGHT;
+}
+
 }  // namespace
 
-Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t seed) {
+Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t seed, bool nextOpen) {
     platform::Options options;
     options.seed = seed;
     Session session(options);
+    if (nextOpen) Utils::Slot.levelUnlocked.at(GameSlot::levelIndex(level.world - 1, level.number) + 1) = 1;
     enterLevel(session, level.world, level.number, level.map);
+    const Level& attempt = *currentLevel(session);
     std::string failure = "the moves end without a win";
+    std::string outOfView;
     try {
-        playMoves(session, moves);
+        playMoves(session, moves, [&] {
+            if (outOfView.empty() && !inView(attempt)) outOfView = whereIs(attempt);
+        });
     } catch (const std::runtime_error& error) {
         failure = error.what();
     }
 
-    const Level& attempt = *currentLevel(session);
     const bool hurt = std::ranges::count(session.sounds(), "hero_hurt", &Session::Sound::name) > 0;
-    if (attempt.LEVEL_WON_FLAG && !hurt) return {true, attempt.LEVEL_STEPS, ""};
-    return {false, attempt.LEVEL_STEPS,
-            (hurt ? "the hero is hurt" : failure) + " at column " + std::to_string(attempt.hero->getTileMidX()) +
-                ", row " + std::to_string(attempt.hero->getTileMidY()) + " after " +
-                std::to_string(attempt.LEVEL_STEPS) + " steps"};
+    if (attempt.LEVEL_WON_FLAG && !hurt) return {true, attempt.LEVEL_STEPS, "", outOfView};
+    return {false, attempt.LEVEL_STEPS, (hurt ? "the hero is hurt" : failure) + " at " + whereIs(attempt), outOfView};
+}
+
+bool playsOtherwiseOnAReplay(const LevelMap& level) {
+    return LevelIntroCutscene::hasLesson(level.world - 1, level.number);
 }
 
 std::string findWinningMoves(const LevelMap& level, Route route, int steps) {
@@ -96,11 +117,52 @@ int Luck::wins(int steps) const {
     return static_cast<int>(std::ranges::count_if(games, [steps](const Rehearsal& game) { return won(game, steps); }));
 }
 
+int gamesPerTry(const LevelMap& level, const Trials& trials) {
+    return std::max(trials.seeds, 0) * (playsOtherwiseOnAReplay(level) ? 2 : 1);
+}
+
+void addAttempts(const LevelMap& level, const std::string& moves, const Trials& trials, std::vector<Attempt>& to) {
+    for (const bool nextOpen : {false, true}) {
+        if (nextOpen && !playsOtherwiseOnAReplay(level)) break;
+        for (int seed = 0; seed < trials.seeds; ++seed) to.push_back({moves, kDefaultSeed + seed, nextOpen});
+    }
+}
+
 Luck tryLuck(const LevelMap& level, const std::string& moves, const Trials& trials) {
     std::vector<Attempt> attempts;
-    attempts.reserve(static_cast<std::size_t>(std::max(trials.seeds, 0)));
-    for (int seed = 0; seed < trials.seeds; ++seed) attempts.push_back({moves, kDefaultSeed + seed});
+    addAttempts(level, moves, trials, attempts);
     return {rehearseApart(level, attempts, trials.workers)};
+}
+
+std::string unforgivingRest(const LevelMap& level, const std::string& moves, int steps, int workers) {
+    if (!playsOtherwiseOnAReplay(level)) return "";
+    std::vector<Attempt> attempts;
+    std::vector<std::string> changes;
+    for (std::size_t rest = moves.find('.'); rest != std::string::npos; rest = moves.find('.', rest)) {
+        const std::size_t end = std::min(moves.find_first_not_of('.', rest), moves.size());
+        const std::string after =
+            "the rests after move " + std::to_string(rest - std::ranges::count(moves.substr(0, rest), '.'));
+        for (const bool doubled : {false, true}) {
+            std::string changed = moves;
+            if (doubled)
+                changed.insert(rest, ".");
+            else
+                changed.erase(rest, 1);
+            for (const bool nextOpen : {false, true}) {
+                attempts.push_back({changed, kDefaultSeed, nextOpen});
+                changes.push_back((doubled ? "with one more of " : "without one of ") + after +
+                                  (nextOpen ? ", with the next level open, " : ", "));
+            }
+        }
+        rest = end;
+    }
+    const std::vector<Rehearsal> games = rehearseApart(level, attempts, workers);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        if (!Luck::won(games[i], steps))
+            return changes[i] +
+                   (games[i].won ? "it takes " + std::to_string(games[i].steps) + " steps" : games[i].failure);
+    }
+    return "";
 }
 
 SturdyMoves findSturdyMoves(const LevelMap& level, Route route, int steps, const Trials& trials) {
@@ -119,15 +181,15 @@ SturdyMoves findSturdyMoves(const LevelMap& level, Route route, int steps, const
         for (Route& candidate : candidates) {
             const Rehearsal& loss = luck.games[losing[dice() % losing.size()]];
             varyNear(candidate, route.legAfter(loss.steps), stuck, dice);
-            for (int seed = 0; seed < trials.seeds; ++seed)
-                attempts.push_back({candidate.moves(), kDefaultSeed + seed});
+            addAttempts(level, candidate.moves(), trials, attempts);
         }
         const std::vector<Rehearsal> games = rehearseApart(level, attempts, trials.workers);
 
         const Standing before = standingOf(luck, steps);
+        const int each = gamesPerTry(level, trials);
         ++stuck;
         for (int i = 0; i < kRoutesPerRound; ++i) {
-            Luck candidateLuck{{games.begin() + i * trials.seeds, games.begin() + (i + 1) * trials.seeds}};
+            Luck candidateLuck{{games.begin() + i * each, games.begin() + (i + 1) * each}};
             const Standing standing = standingOf(candidateLuck, steps);
             if (standing < standingOf(luck, steps)) continue;
             if (standing > before) stuck = 0;

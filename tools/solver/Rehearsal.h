@@ -18,11 +18,17 @@ constexpr std::uint64_t kDefaultSeed = 1;
 struct Rehearsal {
     bool won = false;  ///< And never hurt on the way.
     int steps = 0;
-    std::string failure;  ///< Why not, and where the hero was.
+    std::string failure;    ///< Why not, and where the hero was.
+    std::string outOfView;  ///< Where the hero first waited for a move not wholly in the picture; empty if nowhere.
 };
 
-/// Plays the moves by finger in a new game, with a fresh save.
-Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t seed = kDefaultSeed);
+/// Plays the moves by finger in a new game, with a fresh save; with `nextOpen`, a save in which the level after this
+/// one is open, as on a replay, so that a lesson is skipped.
+Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t seed = kDefaultSeed,
+                   bool nextOpen = false);
+
+/// Whether the level plays otherwise once the level after it is open: it has a lesson.
+bool playsOtherwiseOnAReplay(const LevelMap& level);
 
 /// Varies the route where it fails, until it gets past the enemies and wins in `steps` under the default seed. The
 /// same input gives the same moves. Throws `std::runtime_error` when it gives up.
@@ -36,7 +42,8 @@ struct Trials {
 
 /// How one list of moves fares against the creatures' luck.
 struct Luck {
-    std::vector<Rehearsal> games;  ///< One for each seed, from the default one up.
+    /// One for each seed, from the default one up; for a level with a lesson, the same again with the next level open.
+    std::vector<Rehearsal> games;
 
     /// Games won in exactly `steps`.
     int wins(int steps) const;
@@ -45,6 +52,14 @@ struct Luck {
 };
 
 Luck tryLuck(const LevelMap& level, const std::string& moves, const Trials& trials);
+
+/// The games in which `tryLuck` plays a level, a lesson's both with the next level locked and open.
+int gamesPerTry(const LevelMap& level, const Trials& trials);
+
+/// A rest that a lesson cannot do without or cannot take twice, under the default seed, with the next level locked
+/// or open: "without the rest after move 12, with the next level open, the hero is hurt ...". Empty when there is
+/// none, and for a level without a lesson, whose timing may be strict.
+std::string unforgivingRest(const LevelMap& level, const std::string& moves, int steps, int workers);
 
 struct SturdyMoves {
     std::string moves;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "solver/Apart.h"
 #include "solver/PuzzleReader.h"
 #include "solver/Refresh.h"
 #include "solver/Survey.h"
@@ -19,18 +20,27 @@ namespace solver {
 namespace {
 
 constexpr int kWorlds = 4;
-constexpr int kMostRests = 40;
+constexpr int kMostRests = 20;  // A level is about pushing, not waiting.
 constexpr int kMostRestsPerStep = 2;
 constexpr double kMostIdleScenery = 1.0 / 3;
+constexpr std::size_t kMostStrewnObstacles = 2;
+constexpr double kMostMovesPerPush = 6;
+constexpr double kMostMedianMovesPerPush = 4.5;  // In each world.
+constexpr double kLeastShareThatCanLose = 0.7;
 
 struct Measured {
     std::string path;
     int world = 0;
     int number = 0;
+    LevelMap map;
     Puzzle puzzle;
     std::string solution;
     std::vector<Tile> declared;
     Survey survey;
+    LoneObstacles lone;
+    bool lesson = false;
+    std::vector<Rehearsal> replays;  ///< The stored solution, under the default seed; a lesson's also on a replay.
+    std::string unforgivingRest;
     std::string failure;
 
     std::string name() const {
@@ -38,6 +48,19 @@ struct Measured {
         return std::to_string(world) + "-" + std::to_string(number);
     }
     int rests() const { return restsIn(solution); }
+    double movesPerPush() const {
+        const auto moves = static_cast<double>(solution.size()) - rests();
+        return survey.steps && *survey.steps > 0 ? moves / *survey.steps : 0;
+    }
+    bool tooManyMoves() const { return movesPerPush() > kMostMovesPerPush; }
+    bool tooStrewn() const { return lone.strewn.size() > kMostStrewnObstacles; }
+    /// Where the stored route first leaves the view, and on which visit.
+    std::string outOfView() const {
+        for (std::size_t i = 0; i < replays.size(); ++i) {
+            if (!replays[i].outOfView.empty()) return replays[i].outOfView + (i > 0 ? " on a replay" : "");
+        }
+        return "";
+    }
     std::vector<Tile> undeclaredIdle() const {
         std::vector<Tile> tiles;
         for (const Tile tile : survey.idleBlocks) {
@@ -51,6 +74,17 @@ struct Measured {
     }
     bool restsTooMany() const {
         return survey.steps && (rests() > kMostRests || rests() > kMostRestsPerStep * *survey.steps);
+    }
+    /// The stored solution, with the next level locked and, for a lesson, open.
+    std::string lostReplay() const {
+        for (std::size_t i = 0; i < replays.size(); ++i) {
+            if (!survey.steps || !Luck::won(replays[i], *survey.steps)) {
+                return (i > 0 ? "on a replay, " : "") + (replays[i].won
+                                                             ? "it takes " + std::to_string(replays[i].steps) + " steps"
+                                                             : replays[i].failure);
+            }
+        }
+        return "";
     }
     bool sceneryTooIdle() const {
         return static_cast<double>(survey.idleScenery.size()) > kMostIdleScenery * survey.scenery.size();
@@ -96,12 +130,14 @@ std::vector<Measured> readAll(const std::vector<std::string>& paths) {
         Measured& level = levels.emplace_back();
         level.path = path;
         try {
-            LevelMap map = loadLevel(path);
-            level.world = map.world;
-            level.number = map.number;
-            level.solution = map.map.properties["solution"];
-            level.declared = declaredIdle(map.map.properties["idle"]);
-            level.puzzle = readPuzzle(map);
+            level.map = loadLevel(path);
+            level.world = level.map.world;
+            level.number = level.map.number;
+            level.solution = level.map.map.properties["solution"];
+            level.declared = declaredIdle(level.map.map.properties["idle"]);
+            level.puzzle = readPuzzle(level.map);
+            level.lone = loneObstaclesOf(level.puzzle);
+            level.lesson = playsOtherwiseOnAReplay(level.map);
         } catch (const std::exception& error) {
             level.failure = error.what();
         }
@@ -120,6 +156,20 @@ void surveyAll(std::vector<Measured>& levels, int workers, Depth depth) {
     };
     std::vector<std::jthread> threads;
     for (int i = 0; i < std::max(1, workers); ++i) threads.emplace_back(work);
+}
+
+/// Plays each stored solution in the real game, a lesson's with the next level locked and open, and tries a lesson's
+/// rests one fewer and one more. The games run in processes of their own, so this waits for the searches' threads.
+void rehearseAll(std::vector<Measured>& levels, int workers) {
+    for (Measured& level : levels) {
+        if (!level.failure.empty()) continue;
+        std::vector<Attempt> attempts{{level.solution}};
+        if (level.lesson) attempts.push_back({level.solution, kDefaultSeed, true});
+        level.replays = rehearseApart(level.map, attempts, workers);
+        if (level.lesson && level.survey.steps) {
+            level.unforgivingRest = unforgivingRest(level.map, level.solution, *level.survey.steps, workers);
+        }
+    }
 }
 
 double median(std::vector<double> values) {
@@ -170,6 +220,12 @@ std::string percent(double share) {
     return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
 }
 
+std::string movesText(double movesPerPush) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", movesPerPush);
+    return text;
+}
+
 std::string ordersText(double orders) {
     if (orders <= 0) return "?";
     char text[32];
@@ -192,14 +248,24 @@ void printLevel(const Measured& level, bool markdown) {
                   << " |\n";
         return;
     }
-    char line[200];
+    char line[240];
     std::snprintf(line, sizeof line,
                   "%-5s steps %3d  effort %8zu  dead %3d/%-3d %4s  first push %-5s  orders %7s  "
-                  "rests %3d%s",
+                  "rests %3d%s  moves a push %.1f%s",
                   level.name().c_str(), *s.steps, s.effort, s.nearDead, s.nearPositions, dead.c_str(),
                   s.firstPushCanLose ? "loses" : "safe", ordersText(s.shortestOrders).c_str(), level.rests(),
-                  level.restsTooMany() ? " (too many)" : "");
-    std::cout << line << "\n      idle blocks: " << listOf(level, s.idleBlocks);
+                  level.restsTooMany() ? " (too many)" : "", level.movesPerPush(),
+                  level.tooManyMoves() ? " (too many)" : "");
+    std::cout << line << "\n      lone obstacles: " << level.lone.strewn.size()
+              << (level.tooStrewn() ? " (too many)" : "");
+    for (std::size_t i = 0; i < level.lone.strewn.size(); ++i) {
+        std::cout << (i == 0 ? ": " : ", ") << groupText(level.lone.strewn[i]);
+    }
+    if (!level.lone.inAPattern.empty()) std::cout << "; and " << level.lone.inAPattern.size() << " in a grid";
+    std::cout << "; route " << (level.outOfView().empty() ? "in view" : "OUT OF VIEW at " + level.outOfView());
+    if (!level.lostReplay().empty()) std::cout << "; stored solution LOSES " << level.lostReplay();
+    if (!level.unforgivingRest.empty()) std::cout << "; UNFORGIVING " << level.unforgivingRest;
+    std::cout << "\n      idle blocks: " << listOf(level, s.idleBlocks);
     if (!level.undeclaredIdle().empty()) std::cout << " (UNDECLARED: " << listOf(level, level.undeclaredIdle()) << ")";
     std::cout << "; idle scenery groups " << scenery << (level.sceneryTooIdle() ? " (too many)" : "");
     for (std::size_t i = 0; i < s.idleScenery.size(); ++i) {
@@ -215,10 +281,12 @@ void printTargets(const std::vector<Measured>& levels) {
     std::vector<double> allDead;
     int canLose = 0;
     int counted = 0;
-    std::cout << "\nworld  median steps  median dead  first push loses  rank correlation  hardest\n";
+    std::cout << "\nworld  median steps  median dead  first push loses  rank correlation  hardest  "
+                 "median moves a push\n";
     for (int world = 1; world <= kWorlds; ++world) {
-        std::vector<double> steps, dead, numbers, efforts;
+        std::vector<double> steps, dead, numbers, efforts, movesPerPush;
         int worldLose = 0;
+        int worldCounted = 0;
         const Measured* hardest = nullptr;
         for (const Measured& level : levels) {
             if (level.world != world || !level.failure.empty()) continue;
@@ -227,36 +295,47 @@ void printTargets(const std::vector<Measured>& levels) {
             allDead.push_back(level.survey.deadShare());
             numbers.push_back(level.number);
             efforts.push_back(static_cast<double>(level.survey.effort));
-            worldLose += level.survey.firstPushCanLose ? 1 : 0;
+            movesPerPush.push_back(level.movesPerPush());
+            // A lesson may open safely: it shows one thing before it traps.
+            worldLose += !level.lesson && level.survey.firstPushCanLose ? 1 : 0;
+            worldCounted += level.lesson ? 0 : 1;
             if (!hardest || level.survey.effort > hardest->survey.effort) hardest = &level;
         }
         if (steps.empty()) continue;
         canLose += worldLose;
-        counted += static_cast<int>(steps.size());
-        char line[200];
-        std::snprintf(line, sizeof line, "%5d  %12.1f  %11s  %9d of %-4zu  %16.2f  %s\n", world, median(steps),
-                      percent(median(dead)).c_str(), worldLose, steps.size(), rankCorrelation(numbers, efforts),
-                      hardest->name().c_str());
+        counted += worldCounted;
+        char line[240];
+        std::snprintf(line, sizeof line, "%5d  %12.1f  %11s  %9d of %-4d  %16.2f  %-7s  %19.1f%s\n", world,
+                      median(steps), percent(median(dead)).c_str(), worldLose, worldCounted,
+                      rankCorrelation(numbers, efforts), hardest->name().c_str(), median(movesPerPush),
+                      median(movesPerPush) > kMostMedianMovesPerPush ? " (too many)" : "");
         std::cout << line;
     }
-    int tooManyRests = 0;
-    int undeclared = 0;
-    int idleScenery = 0;
-    for (const Measured& level : levels) {
-        tooManyRests += level.restsTooMany() ? 1 : 0;
-        undeclared += level.undeclaredIdle().empty() ? 0 : 1;
-        idleScenery += level.sceneryTooIdle() ? 1 : 0;
-    }
-    std::cout << "\nA first push can lose in " << canLose << " of " << counted << " levels ("
-              << percent(counted == 0 ? 0 : static_cast<double>(canLose) / counted) << "; target 70 %)\n"
+    const auto countOf = [&levels](auto breaks) { return std::ranges::count_if(levels, breaks); };
+    std::cout << "\nA first push can lose in " << canLose << " of " << counted << " levels without a lesson ("
+              << percent(counted == 0 ? 0 : static_cast<double>(canLose) / counted) << "; target "
+              << percent(kLeastShareThatCanLose) << ")\n"
               << "Median dead share within " << kNearSteps << " steps: " << percent(median(allDead))
               << " (target 50 %, and 40 % in each world)\n"
               << "Rank correlation of level and effort: target 0.85 in each world, the hardest among its last five\n"
               << "Median steps: target 6, 10, 13 and 16 or more\n"
+              << "Median moves a push: target " << movesText(kMostMedianMovesPerPush) << " or fewer in each world\n"
               << "Levels with too many rests (over " << kMostRests << ", or over " << kMostRestsPerStep
-              << " a step): " << tooManyRests << "\n"
-              << "Levels with an undeclared idle block: " << undeclared << "\n"
-              << "Levels with over a third of their scenery groups idle: " << idleScenery << '\n';
+              << " a step): " << countOf([](const Measured& l) { return l.restsTooMany(); }) << "\n"
+              << "Levels with over " << movesText(kMostMovesPerPush)
+              << " moves a push: " << countOf([](const Measured& l) { return l.tooManyMoves(); }) << "\n"
+              << "Levels with over " << kMostStrewnObstacles
+              << " lone obstacles outside a grid: " << countOf([](const Measured& l) { return l.tooStrewn(); }) << "\n"
+              << "Levels whose route leaves the view: "
+              << countOf([](const Measured& l) { return !l.outOfView().empty(); }) << "\n"
+              << "Levels whose stored solution loses, on a first visit or a replay: "
+              << countOf([](const Measured& l) { return !l.lostReplay().empty(); }) << "\n"
+              << "Lessons that a rest fewer or more loses: "
+              << countOf([](const Measured& l) { return !l.unforgivingRest.empty(); }) << "\n"
+              << "Levels with an undeclared idle block: "
+              << countOf([](const Measured& l) { return !l.undeclaredIdle().empty(); }) << "\n"
+              << "Levels with over a third of their scenery groups idle: "
+              << countOf([](const Measured& l) { return l.sceneryTooIdle(); }) << '\n';
 }
 
 bool allWell(const std::vector<Measured>& levels) {
@@ -264,17 +343,25 @@ bool allWell(const std::vector<Measured>& levels) {
         levels, [](const Measured& level) { return level.failure.empty() && level.undeclaredIdle().empty(); });
 }
 
+/// What the game must not ship: besides what `allWell` asks, a stored route that leaves the view or loses.
+bool allPlayWell(const std::vector<Measured>& levels) {
+    return allWell(levels) && std::ranges::all_of(levels, [](const Measured& level) {
+               return level.outOfView().empty() && level.lostReplay().empty() && level.unforgivingRest.empty();
+           });
+}
+
 }  // namespace
 
 bool report(const std::vector<std::string>& paths, int workers, bool markdown, bool withScenery) {
     std::vector<Measured> levels = readAll(paths);
     surveyAll(levels, workers, withScenery ? Depth::kAll : Depth::kWithoutScenery);
+    rehearseAll(levels, workers);
     if (markdown)
         std::cout << "| level | steps | effort | dead near the start | first push can lose | shortest orders "
                      "| rests | idle blocks | idle scenery |\n|---|---|---|---|---|---|---|---|---|\n";
     for (const Measured& level : levels) printLevel(level, markdown);
     if (!markdown) printTargets(levels);
-    return allWell(levels);
+    return allPlayWell(levels);
 }
 
 bool checkIdleBlocks(const std::vector<std::string>& paths, int workers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <regex>
 #include <stdexcept>
 #include <unordered_set>
@@ -22,7 +23,8 @@ constexpr int kNone = -1;
 using LostPositions = std::unordered_set<std::string>;
 
 /// Every position that pushes reach from the start, with the fewest steps to each and the number of shortest orders
-/// of pushes that lead there. Positions that the estimate knows to be lost are kept, but not gone on from.
+/// of pushes that lead there. Positions that the estimate knows to be lost are kept, but not gone on from, except
+/// near the start: the lost positions that only they lead to are counted there too.
 class Explorer {
 public:
     struct Node {
@@ -77,7 +79,7 @@ public:
                 expanded_[index] = true;
                 if (nodes_[index].won && stopAtWin_) return sawAWin_ = true;
                 sawAWin_ = sawAWin_ || nodes_[index].won;
-                if (nodes_[index].won || nodes_[index].hopeless) continue;
+                if (nodes_[index].won || (nodes_[index].hopeless && steps >= kNearSteps)) continue;
                 if (steps >= mostSteps_) continue;
                 if (onlyToWins_ && steps + nodes_[index].stepsLeft > mostSteps_) continue;
                 expand(index);
@@ -303,15 +305,21 @@ std::optional<bool> playsTheSame(const Puzzle& changed, const std::optional<int>
     }
 }
 
-std::vector<std::vector<Tile>> sceneryOf(const Puzzle& puzzle) {
-    std::set<Tile> left;
+/// The tiles of the board that no block can enter, the hero's start aside.
+std::set<Tile> obstaclesOf(const Puzzle& puzzle) {
+    std::set<Tile> tiles;
     for (int row = LevelData::TOP_LIMIT; row <= LevelData::BOTTOM_LIMIT; ++row) {
         for (int column = LevelData::SX_LIMIT; column <= LevelData::DX_LIMIT; ++column) {
             const Tile tile{column, row};
-            if (!puzzle.lanes.contains(tile) || !puzzle.floor.contains(tile)) left.insert(tile);
+            if (!puzzle.lanes.contains(tile) || !puzzle.floor.contains(tile)) tiles.insert(tile);
         }
     }
-    left.erase(puzzle.start.hero);
+    tiles.erase(puzzle.start.hero);
+    return tiles;
+}
+
+/// Splits tiles into groups that touch side by side.
+std::vector<std::vector<Tile>> groupsOf(std::set<Tile> left) {
     std::vector<std::vector<Tile>> groups;
     while (!left.empty()) {
         std::vector<Tile>& group = groups.emplace_back();
@@ -325,6 +333,57 @@ std::vector<std::vector<Tile>> sceneryOf(const Puzzle& puzzle) {
         std::ranges::sort(group);
     }
     return groups;
+}
+
+std::vector<std::vector<Tile>> sceneryOf(const Puzzle& puzzle) {
+    return groupsOf(obstaclesOf(puzzle));
+}
+
+/// The obstacles of the board and of the ring of tiles round it, where the room's walls and the scenery beyond the
+/// board start.
+std::set<Tile> obstaclesWithTheRing(const Puzzle& puzzle) {
+    std::set<Tile> tiles = obstaclesOf(puzzle);
+    for (int row = LevelData::TOP_LIMIT - 1; row <= LevelData::BOTTOM_LIMIT + 1; ++row) {
+        for (int column = LevelData::SX_LIMIT - 1; column <= LevelData::DX_LIMIT + 1; ++column) {
+            const Tile tile{column, row};
+            if (!tile.isOnBoard() && !puzzle.floor.contains(tile)) tiles.insert(tile);
+        }
+    }
+    return tiles;
+}
+
+/// The group moved so that its first tile is at the origin: groups of one shape have the same.
+std::vector<Tile> shapeOf(const std::vector<Tile>& group) {
+    std::vector<Tile> shape;
+    for (const Tile tile : group) shape.push_back(tile - group.front());
+    return shape;
+}
+
+/// The most groups of one shape, by their first tiles, that stand on every crossing of evenly spaced columns and
+/// evenly spaced rows, at least two tiles apart, two by two or more: a line of them may be chance. Empty if none.
+std::set<Tile> largestGrid(const std::set<Tile>& places) {
+    std::set<Tile> best;
+    constexpr int kMostGap = std::max(kBoardColumns, kBoardRows);
+    for (const Tile corner : places) {
+        for (int columnGap = 2; columnGap <= kMostGap; ++columnGap) {
+            for (int rowGap = 2; rowGap <= kMostGap; ++rowGap) {
+                // Grows the grid while a whole new column or row is there.
+                for (int columns = 1; places.contains(corner + Tile{(columns - 1) * columnGap, 0}); ++columns) {
+                    for (int rows = 1; places.contains(corner + Tile{0, (rows - 1) * rowGap}); ++rows) {
+                        std::set<Tile> grid;
+                        for (int column = 0; column < columns; ++column) {
+                            for (int row = 0; row < rows; ++row) {
+                                grid.insert(corner + Tile{column * columnGap, row * rowGap});
+                            }
+                        }
+                        const bool full = std::ranges::includes(places, grid);
+                        if (full && columns > 1 && rows > 1 && grid.size() > best.size()) best = grid;
+                    }
+                }
+            }
+        }
+    }
+    return best;
 }
 
 Puzzle withoutScenery(const Puzzle& puzzle, const std::vector<Tile>& group) {
@@ -345,6 +404,30 @@ Puzzle withoutBlock(const Puzzle& puzzle, Tile tile) {
     Puzzle::lift(layout, tile);
     if (otherHalf != tile) Puzzle::lift(layout, otherHalf);
     return without;
+}
+
+LoneObstacles loneObstaclesOf(const Puzzle& puzzle) {
+    std::map<std::vector<Tile>, std::vector<std::vector<Tile>>> byShape;
+    for (std::vector<Tile>& group : groupsOf(obstaclesWithTheRing(puzzle))) {
+        const bool onTheBoard = std::ranges::all_of(group, [](Tile tile) { return tile.isOnBoard(); });
+        if (group.size() <= kMostLoneTiles && onTheBoard) byShape[shapeOf(group)].push_back(std::move(group));
+    }
+    LoneObstacles lone;
+    for (auto& [shape, groups] : byShape) {
+        std::set<Tile> places;
+        for (const std::vector<Tile>& group : groups) places.insert(group.front());
+        std::set<Tile> inAGrid;
+        for (std::set<Tile> grid; !(grid = largestGrid(places)).empty();) {
+            for (const Tile place : grid) places.erase(place);
+            inAGrid.insert(grid.begin(), grid.end());
+        }
+        for (std::vector<Tile>& group : groups) {
+            (inAGrid.contains(group.front()) ? lone.inAPattern : lone.strewn).push_back(std::move(group));
+        }
+    }
+    std::ranges::sort(lone.strewn);
+    std::ranges::sort(lone.inAPattern);
+    return lone;
 }
 
 Survey survey(const Puzzle& puzzle, Depth depth) {

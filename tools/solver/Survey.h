@@ -46,6 +46,18 @@ struct Survey {
 /// How much to measure: the blocks alone are what a map must answer for, and quick to weigh; the scenery takes longest.
 enum class Depth { kBlocks, kWithoutScenery, kAll };
 
+/// Obstacles of one or two tiles that stand alone on the board, touching no wall and no other obstacle side by side.
+/// Strewn over a board they read as filler, unless they make a pattern.
+struct LoneObstacles {
+    std::vector<std::vector<Tile>> strewn;
+    /// Those of one shape that stand on every crossing of evenly spaced columns and rows, two or more tiles apart,
+    /// two by two or more. A grid of pillars reads as designed.
+    std::vector<std::vector<Tile>> inAPattern;
+};
+inline constexpr std::size_t kMostLoneTiles = 2;
+
+LoneObstacles loneObstaclesOf(const Puzzle& puzzle);
+
 /// Measures a puzzle. With `Depth::kBlocks` it finds only the fewest steps, the effort and the idle blocks.
 Survey survey(const Puzzle& puzzle, Depth depth = Depth::kAll);
 

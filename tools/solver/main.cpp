@@ -33,11 +33,15 @@ bool process(const std::string& path, solver::Mode mode, const solver::Trials& t
         const bool stale = !verdict.upToDate && mode != solver::Mode::kRefresh;
         const char* status = stale ? "OUT OF DATE" : verdict.upToDate ? "up to date" : "refreshed";
         std::cout << verdict.steps << " steps, " << status;
-        if (verdict.seedsTried > 0) {
+        if (verdict.seedsTried > trials.seeds) {
+            std::cout << ", wins " << verdict.seedsWon << " of " << verdict.seedsTried
+                      << " games (each seed with the next level locked, then open)";
+        } else if (verdict.seedsTried > 0) {
             std::cout << ", wins under " << verdict.seedsWon << " of " << verdict.seedsTried << " seeds";
         }
+        if (!verdict.unforgivingRest.empty()) std::cout << "; UNFORGIVING: " << verdict.unforgivingRest;
         std::cout << '\n';
-        return !stale;
+        return !stale && verdict.unforgivingRest.empty();
     } catch (const std::runtime_error& error) {
         std::cout << "FAILED: " << error.what() << '\n';
         return false;

@@ -44,16 +44,23 @@ constexpr int kFramesBeforeFirstWalk = 60;
 constexpr int kFramesBeforePraise = 60;
 constexpr int kLateWalkFrames = 15;
 
-const Lesson* findLesson(const Level& level) {
-    const bool wonBefore = Utils::Slot.levelUnlocked[level.slotIndex() + 1] != 0;
-    if (wonBefore) return nullptr;
+const Lesson* lessonOf(int worldIndex, int levelNumber) {
     for (const Lesson& lesson : kLessons) {
-        if (lesson.worldIndex == level.worldIndex && lesson.levelNumber == level.levelNumber) return &lesson;
+        if (lesson.worldIndex == worldIndex && lesson.levelNumber == levelNumber) return &lesson;
     }
     return nullptr;
 }
 
+const Lesson* findLesson(const Level& level) {
+    const bool wonBefore = Utils::Slot.levelUnlocked[level.slotIndex() + 1] != 0;
+    return wonBefore ? nullptr : lessonOf(level.worldIndex, level.levelNumber);
+}
+
 }  // namespace
+
+bool LevelIntroCutscene::hasLesson(int worldIndex, int levelNumber) {
+    return lessonOf(worldIndex, levelNumber) != nullptr;
+}
 
 LevelIntroCutscene::LevelIntroCutscene(Level& owner) : Cutscene(owner), lesson_(findLesson(owner)) {}
 

@@ -14,6 +14,9 @@ class LevelIntroCutscene : public Cutscene {
 public:
     explicit LevelIntroCutscene(Level& owner);
 
+    /// Whether the level has a lesson, which it gives only until the level after it is open.
+    static bool hasLesson(int worldIndex, int levelNumber);
+
     void update() override;
 
 private:

@@ -60,7 +60,9 @@ void Runtime::releaseKey(Key key) {
 }
 
 void Runtime::quit() {
-    if (!std::exchange(quitting_, true)) quitting.emit();
+    if (std::exchange(quitting_, true)) return;
+    quitting.emit();
+    storage.storeUnsaved();  // The last chance for what a full disk or a lost folder kept from being saved.
 }
 
 void Runtime::setActive(bool active) {
@@ -71,6 +73,7 @@ void Runtime::setActive(bool active) {
     } else {
         stage.cancelTouches();  // The finger's lift will go to whatever is in front now.
         deactivated.emit();
+        storage.storeUnsaved();  // A phone in a pocket may be killed without a word.
     }
 }
 

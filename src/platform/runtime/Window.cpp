@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -22,12 +23,25 @@ constexpr int kBaseWidth = 180;
 constexpr int kBaseHeight = 320;
 constexpr int kMouseTouchId = -1;
 
+void endAsAsked(int) {
+    std::raise(SIGTERM);
+}
+
+/// A closed terminal ends the game as a request to end does, which SDL turns into a quit: the game then stores what a
+/// quit stores. Left alone where it was to be ignored, as under nohup.
+void hearHangUps() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+    std::signal(SIGHUP, endAsAsked);
+}
+
 struct Video {
     Video() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::fail("cannot open a window");
+        hearHangUps();
         // Without a display SDL falls back on a driver that shows nothing, which serves only those who ask for it.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
