@@ -11,6 +11,7 @@
 #include "interfaces/panels/ServicePanels.h"
 #include "platform/runtime/Runtime.h"
 #include "states/CrossPromotionState.h"
+#include "states/LevelState.h"
 #include "states/Transitions.h"
 #include "velloran/VelloranServices.h"
 
@@ -96,6 +97,24 @@ void Game::startLeaving() {
     const Transition& transition = transitionFrom(*currentState);
     if (transition.stopsMusic) SoundSystem::StopMusic();
     setFadeOut(*transition.fade);
+}
+
+void Game::fitScreen() {
+    Utils::FitScreen(Utils::runtime->stage.stageWidth, Utils::runtime->stage.stageHeight);
+    if (currentFadeState) currentFadeState->fit();
+    const ScreenKind kind = currentState->kind;
+    if (kind == ScreenKind::FooState) return;  // It draws nothing, and the logo that follows is built at the new size.
+    if (currentFadeState && fadingOut) {
+        FADE_OUT_FLAG = true;  // The next frame enters the next screen, before anything is drawn.
+        return;
+    }
+    const bool paused = Utils::PauseOn || Utils::CheckPause;
+    if (kind == ScreenKind::LevelState) static_cast<LevelState&>(*currentState).storePendingWin();
+    const int logoFrames = counter;
+    jumpTo(kind);
+    counter = logoFrames;  // The logo's time runs on.
+    // A level that was paused comes back paused: the player left it so, perhaps to resize the window.
+    if (kind == ScreenKind::LevelState) Utils::CheckPause = paused;
 }
 
 void Game::jumpTo(ScreenKind kind) {

@@ -26,6 +26,10 @@ public:
     /// The overlay in play, or null.
     const FadeState* fade() const { return currentFadeState.get(); }
 
+    /// The stage has a new size: the screen on show is built again for it, under a white fade as `jumpTo` enters
+    /// one, so that it looks as in a window opened at that size. One on its way out gives way to the next at once.
+    void fitScreen();
+
     /// For tools and tests: enters a screen at once, as if a white fade had just reached full cover.
     void jumpTo(ScreenKind kind);
     void jumpTo(const std::function<std::unique_ptr<Screen>()>& make);

@@ -23,6 +23,7 @@ Main::Main(platform::Runtime& runtime) : debugPanel_(runtime.stage) {
     listeners_.push_back(runtime.activated.connect(activate));
     listeners_.push_back(runtime.deactivated.connect([this] { deactivate(); }));
     listeners_.push_back(runtime.quitting.connect([this] { storePending(); }));
+    listeners_.push_back(runtime.resized.connect([this] { game_.fitScreen(); }));
     listeners_.push_back(stage.keyUp.connect([this](platform::Key key) { keyHandler(key); }));
 
     stage.addChild(game_);

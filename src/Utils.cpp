@@ -35,7 +35,6 @@ void Utils::Reset(platform::Runtime& device) {
     runtime = &device;
     SCREEN_WIDTH = device.stage.stageWidth;
     SCREEN_HEIGHT = device.stage.stageHeight;
-    IS_IPHONE_X = hasNotch(SCREEN_WIDTH, SCREEN_HEIGHT);
     ClearRunningFlags();
     CheckPause = COME_FROM_LEVEL = CROSS_PROMOTION_SHOWN = IS_BONUS = EnableFontStrings = false;
     CurrentLevel = 1;
@@ -46,12 +45,19 @@ void Utils::Reset(platform::Runtime& device) {
 
 void Utils::Init(platform::Stage& stage) {
     rootStage = &stage;
+    FitScreen(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Slot = GameSlot(runtime->clock.now());
+}
+
+void Utils::FitScreen(int deviceWidth, int deviceHeight) {
+    SCREEN_WIDTH = deviceWidth;
+    SCREEN_HEIGHT = deviceHeight;
+    IS_IPHONE_X = hasNotch(SCREEN_WIDTH, SCREEN_HEIGHT);
     GFX_SCALE = EvaluateGfxScale(SCREEN_WIDTH, SCREEN_HEIGHT);
     GFX_INV_SCALE = 1 / GFX_SCALE;
     WIDTH = ceilToInt(SCREEN_WIDTH / GFX_SCALE);
     HEIGHT = ceilToInt(SCREEN_HEIGHT / GFX_SCALE);
     TOP_SCREEN_MARGIN = IS_IPHONE_X ? kNotchHeight : 0;
-    Slot = GameSlot(runtime->clock.now());
 }
 
 double Utils::EvaluateGfxScale(int deviceWidth, int deviceHeight) {

@@ -96,6 +96,8 @@ public:
     static void Reset(platform::Runtime& device);
     /// Works out the logical screen and makes a fresh live slot.
     static void Init(platform::Stage& stage);
+    /// Works out the logical screen of a screen of that many device pixels.
+    static void FitScreen(int deviceWidth, int deviceHeight);
     /// The largest scale that leaves a logical screen of at least 168 by 300 pixels; never less than 0.5.
     static double EvaluateGfxScale(int deviceWidth, int deviceHeight);
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "Utils.h"
+#include "platform/runtime/Json.h"
 
 namespace {
 
@@ -60,61 +60,32 @@ void read(const json& value, std::array<Entry, Size>& entries) {
 }
 
 /// Notes what a save holds beyond what this game reads: keys, slots and entries of a later layout.
-class Unknowns {
-public:
-    explicit Unknowns(const json& root) {
-        const SaveData fresh;
-        noteKeys(root, {"init", "MusicOn", "SoundOn", "GoogleSignedIn", "slot"}, "");
-        const auto stored = root.find("slot");
-        if (stored == root.end() || !stored->is_array()) return;
-        if (stored->size() > fresh.slot.size()) note("slots after the " + std::to_string(fresh.slot.size()) + "rd");
-        for (std::size_t i = 0; i < std::min(stored->size(), fresh.slot.size()); ++i) {
-            const json& slot = (*stored)[i];
-            if (!slot.is_object()) continue;
-            const std::string where = " of slot " + std::to_string(i + 1);
-            std::vector<std::string_view> keys;
-            forEachField(fresh.slot[i], [&](const char* key, const auto& field) {
-                keys.emplace_back(key);
-                if constexpr (requires { field.size(); }) {
-                    const auto found = slot.find(key);
-                    if (found != slot.end() && found->is_array() && found->size() > field.size()) {
-                        note(std::string("entries after the ") + std::to_string(field.size()) + "th of \"" + key +
-                             "\"" + where);
-                    }
+platform::Unknowns unknownsOf(const json& root) {
+    platform::Unknowns unknowns;
+    const SaveData fresh;
+    unknowns.noteKeys(root, {"init", "MusicOn", "SoundOn", "GoogleSignedIn", "slot"}, "");
+    const auto stored = root.find("slot");
+    if (stored == root.end() || !stored->is_array()) return unknowns;
+    if (stored->size() > fresh.slot.size())
+        unknowns.note("slots after the " + std::to_string(fresh.slot.size()) + "rd");
+    for (std::size_t i = 0; i < std::min(stored->size(), fresh.slot.size()); ++i) {
+        const json& slot = (*stored)[i];
+        if (!slot.is_object()) continue;
+        const std::string where = " of slot " + std::to_string(i + 1);
+        std::vector<std::string_view> keys;
+        forEachField(fresh.slot[i], [&](const char* key, const auto& field) {
+            keys.emplace_back(key);
+            if constexpr (requires { field.size(); }) {
+                const auto found = slot.find(key);
+                if (found != slot.end() && found->is_array() && found->size() > field.size()) {
+                    unknowns.note(std::string("entries after the ") + std::to_string(field.size()) + "th of \"" + key +
+                                  "\"" + where);
                 }
-            });
-            noteKeys(slot, keys, where);
-        }
+            }
+        });
+        unknowns.noteKeys(slot, keys, where);
     }
-
-    std::string text;
-
-private:
-    void note(const std::string& what) { text += (text.empty() ? "" : ", ") + what; }
-
-    void noteKeys(const json& object, const std::vector<std::string_view>& known, const std::string& where) {
-        if (!object.is_object()) return;
-        for (const auto& [key, value] : object.items()) {
-            if (std::ranges::find(known, key) == known.end())
-                note(std::string("\"").append(key).append("\"").append(where));
-        }
-    }
-};
-
-/// Parses, refusing an object that names a key twice: a reader would take either, and another the other.
-json parseOnce(std::string_view text) {
-    std::vector<std::set<std::string>> keysByDepth;
-    return json::parse(text, [&](int depth, json::parse_event_t event, json& parsed) {
-        const auto level = static_cast<std::size_t>(depth);
-        if (event == json::parse_event_t::object_start) {
-            keysByDepth.resize(level + 2);
-            keysByDepth[level + 1].clear();
-        } else if (event == json::parse_event_t::key &&
-                   !keysByDepth.at(level).insert(parsed.get<std::string>()).second) {
-            throw std::runtime_error("the key \"" + parsed.get<std::string>() + "\" appears twice");
-        }
-        return true;
-    });
+    return unknowns;
 }
 
 template <class Field>
@@ -140,14 +111,14 @@ void read(const json& value, GameSlot& slot) {
 }  // namespace
 
 SaveData SaveData::fromJson(std::string_view text, platform::Date now, std::string* unknown) {
-    const json root = parseOnce(text);
+    const json root = platform::parseOnce(text);
     if (!root.contains("init")) throw std::runtime_error("it is not a save of this game");
     SaveData data(now);
     readKey(root, "MusicOn", data.MusicOn);
     readKey(root, "SoundOn", data.SoundOn);
     readKey(root, "GoogleSignedIn", data.GoogleSignedIn);
     readKey(root, "slot", data.slot);
-    if (unknown) *unknown = Unknowns(root).text;
+    if (unknown) *unknown = unknownsOf(root).text;
     return data;
 }
 

@@ -8,10 +8,15 @@
 #include "levels/Level.h"
 #include "levels/LevelData.h"
 #include "levels/blocks/BlockTable.h"
+#include "levels/decorations/DecorationsManager.h"
 #include "levels/scripts/BlockMarkers.h"
 #include "levels/scripts/MarkerClassifiers.h"
 
 namespace {
+
+// A picture and the object that shows it cost up to about 16 KB, so no map may take more than a few hundred MB. As many
+// as a map may have markers: the largest map of the game makes about a thousand.
+constexpr std::size_t kMostPictures = 20'000;
 
 constexpr std::string_view kHero = "HeroScript";
 constexpr std::string_view kStart = "LevelStartScript";
@@ -43,9 +48,22 @@ bool placesFood(const platform::Marker& marker) {
     return type && type->kind == BlockKind::FoodBlock;
 }
 
+/// Most markers make one picture, but a waterfall makes one for every tile of its height.
+std::size_t picturesOf(const platform::MapFile& map) {
+    std::vector<GenericScript> decorations;
+    for (const platform::Marker& marker : map.markers) CheckDecorationsScripts(marker, decorations);
+    std::size_t pictures = map.markers.size() - decorations.size();
+    for (const GenericScript& record : decorations) pictures += DecorationsManager::picturesOf(record);
+    return pictures;
+}
+
 }  // namespace
 
 void ScriptsManager::checkPlayable(const platform::MapFile& map) {
+    if (const std::size_t pictures = picturesOf(map); pictures > kMostPictures) {
+        throw platform::MapError(map.source, "the map is too large: it would make " + std::to_string(pictures) +
+                                                 " pictures, at most " + std::to_string(kMostPictures));
+    }
     requireMarker(map, kHero, "hero");
     // With nothing to bring to the blankets, a level would count as won before the player could move.
     if (std::ranges::none_of(map.markers, placesFood)) {

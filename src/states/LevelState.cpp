@@ -7,6 +7,7 @@
 #include "SoundSystem.h"
 #include "Utils.h"
 #include "entities/Hero.h"
+#include "game_utils/LevelItems.h"
 #include "game_utils/SaveManager.h"
 #include "game_utils/ServiceIds.h"
 #include "interfaces/panels/PausePanel.h"
@@ -32,8 +33,8 @@ platform::MapFile currentMap(const Game& game) {
     return custom != game.customMaps.end() ? custom->second : LevelState::getLevelMap(world, Utils::CurrentLevel);
 }
 
-void moveToWorldAfter(const Level& level) {
-    Utils::Variable(GameSlot::VARIABLE_WORLD) = std::min(level.worldIndex + 1, Utils::MAX_WORLD);
+void moveToWorldAfter(const Level& level, GameSlot& slot = Utils::Slot) {
+    slot.gameVariables.at(GameSlot::VARIABLE_WORLD) = std::min(level.worldIndex + 1, Utils::MAX_WORLD);
 }
 
 /// Counts from a save stop at the top of their range rather than overflow.
@@ -128,14 +129,17 @@ bool LevelState::isResuming() const {
 }
 
 void LevelState::changeWorld() {
+    forgetKeptWin();
     stateMachine.performAction(CHANGE_WORLD_ACTION);
 }
 
 void LevelState::completeGame() {
+    forgetKeptWin();
     stateMachine.performAction(GAME_COMPLETE_ACTION);
 }
 
 void LevelState::levelExitState() {
+    forgetKeptWin();
     choice = kLevelSelection;
     stateMachine.setState(IS_EXITING_STATE);
 }
@@ -150,9 +154,11 @@ void LevelState::saveMarketItems() {
 
 void LevelState::updateRunning() {
     level->update();
+    if (!Utils::RepeatOn && level->hero->isIn(Hero::IS_LEVEL_WON_STATE)) keepWin();
     if (Utils::PauseOn) {
         stateMachine.performAction(PAUSE_ACTION);
     } else if (Utils::RepeatOn || level->GAME_OVER_FLAG) {
+        forgetKeptWin();
         choice = kSameLevel;
         stateMachine.performAction(REPEAT_ACTION);
     } else if (level->LEVEL_WON_FLAG) {
@@ -168,6 +174,7 @@ void LevelState::updatePaused() {
         Utils::PauseOn = false;
         stateMachine.performAction(END_ACTION);
     } else if (pausePanel->QUIT_FLAG) {
+        forgetKeptWin();
         choice = kLevelSelection;
         Utils::COME_FROM_LEVEL = true;
         stateMachine.performAction(QUIT_ACTION);
@@ -191,12 +198,41 @@ void LevelState::finishWonLevel() {
 /// Once an attempt: the counters that a win raises must not rise again when the cheer ends after an early store.
 void LevelState::storeWin() {
     if (std::exchange(winStored_, true)) return;
+    keptWin_.reset();  // The save below holds it, and more.
     submitScore();
-    saveData();
+    addWinTo(Utils::Slot);
+    SaveManager::SaveSlot();
     if (Utils::CurrentLevel >= GameSlot::LEVELS_PER_WORLD) {
         moveToWorldAfter(*level);
         SaveManager::SaveGameVariables();
     }
+}
+
+/// A kill or a lost display during the cheer must not lose the win. Only the file learns of it now: what the game
+/// shows, plays and sends, the live slot included, waits for the end of the cheer, as does the leaderboard.
+void LevelState::keepWin() {
+    if (winStored_ || keptWin_) return;
+    keptWin_ = SaveManager::StoredSlot();
+    GameSlot won = Utils::Slot;
+    addWinTo(won);
+    if (Utils::CurrentLevel >= GameSlot::LEVELS_PER_WORLD) moveToWorldAfter(*level, won);
+    SaveManager::StoredSlot() = won;
+    SaveManager::Save();
+}
+
+/// A restart or a quit outranks a win still cheering: the file is given back what it held of the game's progress.
+void LevelState::forgetKeptWin() {
+    if (!keptWin_) return;
+    GameSlot& stored = SaveManager::StoredSlot();
+    stored.levelUnlocked = keptWin_->levelUnlocked;
+    stored.levelTime = keptWin_->levelTime;
+    stored.levelSeqUnlocked = keptWin_->levelSeqUnlocked;
+    stored.playerInventory = keptWin_->playerInventory;
+    for (const int index : {GameSlot::VARIABLE_LEVELS_COMPLETED, GameSlot::VARIABLE_WORLD}) {
+        stored.gameVariables.at(index) = keptWin_->gameVariables.at(index);
+    }
+    keptWin_.reset();
+    SaveManager::Save();
 }
 
 /// A world's score is the sum of its records as they stood before this win.
@@ -207,17 +243,17 @@ void LevelState::submitScore() const {
     if (const auto total = Utils::Slot.bestStepsOfWorld(world)) services.submitScore(kLeaderboards[world].id, *total);
 }
 
-void LevelState::saveData() const {
-    GameSlot& slot = Utils::Slot;
+/// The next level unlocked, the lower step count kept, the next world unlocked after the twentieth level, the
+/// attempt's coins banked.
+void LevelState::addWinTo(GameSlot& slot) const {
     slot.levelUnlocked.at(level->slotIndex() + 1) = 1;
     if (level->isStepsRecord()) slot.levelTime.at(level->slotIndex()) = level->LEVEL_STEPS;
     if (level->levelNumber == GameSlot::LEVELS_PER_WORLD) slot.levelSeqUnlocked.at(level->worldIndex + 1) = 1;
 
-    int& winsSinceCoin = Utils::Variable(GameSlot::VARIABLE_LEVELS_COMPLETED);
+    int& winsSinceCoin = slot.gameVariables.at(GameSlot::VARIABLE_LEVELS_COMPLETED);
     increase(winsSinceCoin);
-    increase(Utils::BankedCoins(), Utils::PlayerCoins);
+    increase(slot.playerInventory.at(LevelItems::ITEM_COIN), Utils::PlayerCoins);
     if (Utils::PlayerCoins > 0) winsSinceCoin = 0;
-    SaveManager::SaveSlot();
 }
 
 void LevelState::pressBack() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "game_utils/GameSlot.h"
 #include "game_utils/StateMachine.h"
 #include "platform/Signal.h"
 #include "platform/runtime/MapFile.h"
@@ -62,11 +64,15 @@ private:
     void updatePaused();
     void finishWonLevel();
     void storeWin();
+    void keepWin();
+    void forgetKeptWin();
     void submitScore() const;
-    void saveData() const;
+    void addWinTo(GameSlot& slot) const;
     void pressBack();
 
     std::unique_ptr<PausePanel> pausePanel;
     bool winStored_ = false;
+    /// While a win is cheering: what the file held before the win was written into it.
+    std::optional<GameSlot> keptWin_;
     platform::Connection keys_;
 };

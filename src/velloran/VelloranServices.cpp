@@ -43,7 +43,12 @@ void VelloranServices::LoadCrossPromotion(const std::vector<VelloranCrossPromoti
         index = 0;
         SaveManager::SaveDate1();
     }
-    if (slots[index].packageName == kSkippedPackage && ++index == std::ssize(slots)) index = 0;
+    if (slots[index].packageName == kSkippedPackage && ++index == std::ssize(slots)) {
+        // The rotation passes over that game even when it is the last: this start shows nothing, the next the first.
+        index = 0;
+        SaveManager::SaveGameVariables();
+        return;
+    }
 
     const VelloranCrossPromotionNode& chosen = slots[index];
     linkString = chosen.url;

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "Utils.h"
+#include "playtest/LevelCommands.h"
+#include "states/LevelState.h"
 #include "support/Board.h"
 
 namespace {
@@ -143,3 +146,20 @@ TEST(Moves, WaitForAPauseThatIsEnding) {
 }
 
 }  // namespace
+
+TEST(Moves, PlayAStoredSolutionInAWindowWiderThanAPhoneAsUpright) {
+    for (const auto& [world, number] : {std::pair(1, 1), std::pair(1, 12), std::pair(2, 7), std::pair(4, 20)}) {
+        SCOPED_TRACE("level " + std::to_string(world) + "-" + std::to_string(number));
+        const platform::MapFile map = LevelState::getLevelMap(world - 1, number);
+        std::vector<std::tuple<bool, int, std::int64_t>> outcomes;
+        for (const auto& [width, height] : {std::pair(180, 320), std::pair(960, 540)}) {
+            Session session({.width = width, .height = height});
+            enterLevel(session, world, number);
+            EXPECT_NO_THROW(playMoves(session, map.properties.at("solution")));
+            const Level& level = *currentLevel(session);
+            outcomes.emplace_back(level.LEVEL_WON_FLAG, level.LEVEL_STEPS, session.frame());
+        }
+        EXPECT_TRUE(std::get<0>(outcomes[0]));
+        EXPECT_EQ(outcomes[1], outcomes[0]);
+    }
+}

@@ -72,11 +72,15 @@ TEST(LevelState, TheScoreIsTheSumOfAWorldsRecordsBeforeTheWin) {
     }
 }
 
-TEST(LevelState, ARestartOutranksAWin) {
-    Board board{"@Fo"};
+void startCheering(Board& board) {
     board.hold(Entity::RIGHT);
     ASSERT_TRUE(board.waitUntil([&] { return board.hero().isIn(Hero::IS_LEVEL_WON_STATE); }));
     board.up();
+}
+
+TEST(LevelState, ARestartOutranksAWin) {
+    Board board{"@Fo"};
+    startCheering(board);
     board.wait(88);
     pressRestart(board);
     board.wait(1);
@@ -84,6 +88,47 @@ TEST(LevelState, ARestartOutranksAWin) {
     board.wait(kFadeFrames);
     EXPECT_EQ(board.row(), "@Fo");
     EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], -1);
+    board.relaunch();
+    EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], -1) << "nor is it kept for the next start";
+}
+
+// A terminal closed, a kill or the display lost during the cheer leaves no time to store what the cheer ends with.
+TEST(LevelState, AWinIsKeptFromTheMomentItIsDecided) {
+    {
+        Board board{"@Fo"};
+        Utils::AddCoins(2);
+        startCheering(board);
+        board.wait(40);
+        board.relaunch();
+        EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], 1);
+        EXPECT_EQ(Utils::Slot.levelUnlocked[kFourthLevel + 1], 1);
+        EXPECT_EQ(Utils::Slot.playerInventory[LevelItems::ITEM_COIN], 2);
+        EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_LEVELS_COMPLETED), 0);
+    }
+    for (const int world : {1, 4}) {
+        Board twentieth({"@Fo"}, {.world = world, .number = 20});
+        std::fill_n(&Utils::Slot.levelTime[(world - 1) * 20], 20, 5);
+        startCheering(twentieth);
+        twentieth.wait(2);
+        twentieth.relaunch();
+        EXPECT_EQ(Utils::Slot.levelSeqUnlocked[world], 1);
+        EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_WORLD), std::min(world, 3));
+        EXPECT_FALSE(twentieth.runtime().gameServices.bestScore(kLeaderboards[world - 1].id))
+            << "the leaderboard hears of a win once it has been cheered";
+    }
+}
+
+// Quitting from a pause during the cheer leaves the level as it was, as it always has.
+TEST(LevelState, AQuitDuringTheCheerKeepsNothingOfTheWin) {
+    Board board{"@Fo"};
+    startCheering(board);
+    board.back();
+    ASSERT_TRUE(board.waitUntil([] { return Utils::PauseOn; }, 2));
+    currentLevelScreen(board)->levelExitState();
+    board.wait(kFadeFrames);
+    board.relaunch();
+    EXPECT_EQ(Utils::Slot.levelTime[kFourthLevel], -1);
+    EXPECT_EQ(Utils::Slot.levelUnlocked[kFourthLevel + 1], 0);
 }
 
 // Closing the game or putting it away during the cheer must not lose the win, nor count it twice once play goes on.
@@ -199,3 +244,21 @@ TEST(LevelState, AMapWithoutAFrameOrFoodIsRefusedAndTheSaveUntouched) {
 }
 
 }  // namespace
+
+// Each waterfall shows a picture for every tile of its height: a few thousand tall ones would take gigabytes.
+TEST(LevelState, AMapIsRefusedForThePicturesItWouldMakeNotOnlyForItsMarkers) {
+    Board board{"@"};
+    const auto withWaterfalls = [](int count, double height) {
+        platform::MapFile map = Board::mapOf({"@"});
+        for (int i = 0; i < count; ++i)
+            map.markers.push_back({.className = "WaterfallDecorationScript", .width = 24, .height = height});
+        return map;
+    };
+    EXPECT_THAT([&] { enterLevel(board, 2, 3, withWaterfalls(4000, 16000)); },
+                testing::ThrowsMessage<platform::MapError>(
+                    testing::HasSubstr("too large: it would make 2668006")));  // 4,000 times a foam and 666 pieces.
+    EXPECT_THAT([&] { enterLevel(board, 2, 3, withWaterfalls(20, 24000)); },
+                testing::ThrowsMessage<platform::MapError>(testing::HasSubstr("at most 20000")));
+    enterLevel(board, 2, 3, withWaterfalls(20, 480));
+    EXPECT_EQ(board.screen(), ScreenKind::LevelState);
+}

@@ -78,7 +78,7 @@ TEST(Title, TheSettingsOpenOnTheNextFrameWithTheMusicPlayingOn) {
 TEST(Title, AWindowWiderThanAPhoneShowsItUprightInTheMiddleAndTakesTapsThere) {
     AtScreen<SplashState> game(ScreenKind::SplashState, 960, 540);
     game.wait(30);
-    const platform::Rect screen = game.runtime().screen;
+    const platform::Rect screen = game.runtime().screen();
     EXPECT_EQ(screen, (platform::Rect{277, 0, 405, 540}));
     EXPECT_EQ(game.runtime().stage.stageWidth, 405);
     const platform::Bitmap shot = game.shot();
@@ -86,6 +86,17 @@ TEST(Title, AWindowWiderThanAPhoneShowsItUprightInTheMiddleAndTakesTapsThere) {
     for (const int dark : {0, 276, 682, 959}) EXPECT_EQ(shot.at(dark, 270).color(), 0x000000) << dark;
     EXPECT_NE(shot.at(480, 270).color(), 0x000000);
 
+    const platform::Rect button = onStage(game->settingsButton);
+    game.tap(screen.x + button.x + button.width / 2, button.y + button.height / 2);
+    EXPECT_EQ(game.nextScreen(), ScreenKind::SettingsState);
+}
+
+TEST(Title, AResizedWindowTakesTapsWhereItShowsTheButtons) {
+    AtScreen<SplashState> game(ScreenKind::SplashState, 540, 960);
+    game.wait(30);
+    game.runtime().resize(960, 540);
+    game.wait(60);
+    const platform::Rect screen = game.runtime().screen();
     const platform::Rect button = onStage(game->settingsButton);
     game.tap(screen.x + button.x + button.width / 2, button.y + button.height / 2);
     EXPECT_EQ(game.nextScreen(), ScreenKind::SettingsState);

@@ -9,7 +9,7 @@ import numpy as np
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(1, str(ROOT / "tools/assets"))
 
-from soundkit import RATE, glide, noise, ring, tone  # noqa: E402 (found through the import path)
+from soundkit import RATE, glide, noise, ring, swell, tone  # noqa: E402 (found through the import path)
 from studio import mastering, measures  # noqa: E402
 from studio.performance import perform  # noqa: E402
 from studio.score import ScoreError, read_score  # noqa: E402
@@ -77,6 +77,36 @@ class BuildSounds(unittest.TestCase):
         bar = np.concatenate([sine(400, 0.25), sine(600, 0.25)], axis=1)
         self.assertEqual(measures.twins(np.tile(bar, 4), 0.5, 4), 1)
         self.assertEqual(measures.twins(np.concatenate([bar, sine(900), hiss[:, :RATE // 2], sine(150)], 1), 0.5, 4), 0)
+
+    def test_grain_is_heard_as_the_ear_hears_it(self):
+        def at(sound, spl=60):
+            """At a level in decibels at the ear, as the measures take a full-scale sine to come there."""
+            return np.atleast_2d(sound / sound.std() * np.sqrt(0.5) * 10 ** ((spl - measures.LISTENING_SPL) / 20))
+
+        now = np.arange(RATE) / RATE
+        carrier = swell(np.sin(2 * np.pi * 1000 * now), 0.05, 0.05)
+        for name, sound, least, most in [
+            ("a critical band of noise at 1 kHz", noise(1, 920, 1080), 0.97, 1.03),
+            ("one at 250 Hz is duller", noise(1, 225, 275), 0.3, 0.6),
+            ("one at 4 kHz is sharper", noise(1, 3600, 4400), 2.4, 3.3),
+            ("the treble weighs more than its place alone", noise(1, 7200, 8800), 4, 6),
+        ]:
+            with self.subTest(name):
+                self.assertTrue(least <= measures.sharpness(at(sound)) <= most, measures.sharpness(at(sound)))
+        for name, sound, least, most in [
+            ("a 1 kHz tone fully modulated at 70 Hz", carrier * (1 + np.sin(2 * np.pi * 70 * now)), 0.97, 1.03),
+            ("half modulated", carrier * (1 + 0.5 * np.sin(2 * np.pi * 70 * now)), 0.5, 0.9),
+            ("modulated at 300 Hz, too fast to be rough", carrier * (1 + np.sin(2 * np.pi * 300 * now)), 0, 0.1),
+            ("a beat at 4 Hz", carrier * (1 + np.sin(2 * np.pi * 4 * now)), 0, 0.05),
+            ("a steady tone", carrier, 0, 0.05),
+            ("a struck tone dying away", ring(1000, [(1, 1, 0.3), (2.7, 0.3, 0.1)]), 0, 0.15),
+        ]:
+            with self.subTest(name):
+                self.assertTrue(least <= measures.roughness(at(sound)) <= most, measures.roughness(at(sound)))
+
+        knock = ring(800, [(1, 1, 0.1)])
+        self.assertLess(measures.loudest_instant(at(knock)), 0.005)
+        self.assertAlmostEqual(measures.loudest_instant(at(np.concatenate([0.1 * knock, knock]))), 0.1, delta=0.005)
 
 
 if __name__ == "__main__":

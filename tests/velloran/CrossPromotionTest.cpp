@@ -81,10 +81,23 @@ TEST_F(CrossPromotion, ATallBannerLeavesItsCloseButtonOnTheScreen) {
 }
 
 TEST_F(CrossPromotion, SlotsTakeTurnsAndStartOverAfterAnHour) {
-    serveFeed(feed(slot("a") + slot("x", kSkipped) + slot("b") + slot("y", kSkipped)));
+    serveFeed(feed(slot("a") + slot("x", kSkipped) + slot("b") + slot("c")));
     std::string shown;
-    for (const auto time : {0min, 1min, 2min, 3min, 59min, 60min}) shown += start(time);
-    EXPECT_EQ(shown, "aababa") << "the first start does not move on, and a skipped last slot wraps to the first";
+    for (const auto time : {0min, 1min, 2min, 3min, 4min, 59min, 60min}) shown += start(time);
+    EXPECT_EQ(shown, "aabcaba") << "the first start does not move on, and the skipped game is passed over";
+}
+
+// Passing over the skipped game in the last slot leads past the end: that start shows nothing, and the next the first.
+TEST_F(CrossPromotion, ASkippedLastSlotShowsNothingThatStart) {
+    serveFeed(feed(slot("a") + slot("b") + slot("y", kSkipped)));
+    std::string shown;
+    for (const auto time : {0min, 1min, 2min, 3min, 4min}) shown += start(time);
+    EXPECT_EQ(shown, "aab-a");
+
+    serveFeed(feed(slot("y", kSkipped)));
+    for (const auto time : {5min, 6min, 70min}) shown += start(time);
+    EXPECT_EQ(shown, "aab-a---");
+    EXPECT_EQ(Utils::Variable(GameSlot::VARIABLE_CROSS_PROMOTION_SLOT), 0);
 }
 
 TEST_F(CrossPromotion, TheFeedSaysFromWhichStartAndWhetherAtAll) {

@@ -33,6 +33,14 @@ ROAD = (
 )
 FIRST_SCREEN_FRAMES = 25
 PAUSE_FRAMES = 40  # The pause panel pops up.
+FREEZES = 3  # On each screen of the road.
+FREEZE_APART = 0.4  # Seconds.
+FREEZE_SETTLE = 0.3  # Seconds for the game to see an event and draw.
+STILL_LOGO_FRAMES = 140  # The logo has come out of black, and stays as it is for a second or more.
+# A window that opens wider than high, and that the desktop then makes upright and larger: 3 device pixels to a
+# logical one, so that the same road leads through it.
+OPENED_AS, RESIZED_TO = (960, 540), (540, 960)
+RESIZED_SCALE = RESIZED_TO[0] / 180
 
 
 class Xlib:
@@ -73,9 +81,9 @@ class Xlib:
     def close(self):
         self.x.XCloseDisplay(self.display)
 
-    def picture(self, window):
+    def picture(self, window, width=WIDTH, height=HEIGHT):
         z_pixmap, all_planes = 2, 0xFFFFFFFF
-        image = self.x.XGetImage(self.display, window, 0, 0, WIDTH, HEIGHT, all_planes, z_pixmap)
+        image = self.x.XGetImage(self.display, window, 0, 0, width, height, all_planes, z_pixmap)
         if not image:
             raise RuntimeError("the window gives no picture")
         try:
@@ -105,6 +113,20 @@ class Xlib:
             return width, height, [data[2 + i] & 0xFFFFFFFF for i in range(min(width * height, count.value - 2))]
         finally:
             self.x.XFree(data)
+
+    def focus(self, window):
+        """Gives the window the keyboard's focus, or with 0 takes it from every window."""
+        revert_to_none, current_time = 0, 0
+        self.x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        self.x.XSetInputFocus(self.display, window, revert_to_none, current_time)
+        self.x.XFlush(self.display)
+
+    def expose(self, window):
+        """Tells the window that the screen has lost its picture, as when another window has lain over it."""
+        self.x.XClearArea.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_int]
+        self.x.XClearArea(self.display, window, 0, 0, 0, 0, 1)
+        self.x.XFlush(self.display)
 
     def ask_to_close(self, window):
         event = (ctypes.c_long * 24)()  # Room for any kind of event.
@@ -164,10 +186,10 @@ class RealWindow(unittest.TestCase):
         self.processes.append(process)
         return process
 
-    def start_server(self):
+    def start_server(self, width=WIDTH, height=HEIGHT):
         """An X server on a display that nobody else uses: it picks the number itself and says which."""
         read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH + 40}x{HEIGHT + 40}x24", "-nolisten",
+        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width + 40}x{height + 40}x24", "-nolisten",
                     "tcp", "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         number = b""
@@ -184,41 +206,50 @@ class RealWindow(unittest.TestCase):
         return subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True, capture_output=True,
                               text=True, timeout=PATIENCE).stdout
 
-    def references(self):
+    def references(self, width=WIDTH, scale=SCALE):
         """The same road in the windowless game: a picture of each screen at the moment the player taps on it."""
         script = [f"wait {FIRST_SCREEN_FRAMES}"]
         pictures = {}
         for name, x, y, before, after in ROAD:
             pictures[name] = os.path.join(self.folder.name, name + ".png")
-            script += [f"wait {before}", f"shot {pictures[name]}", f"down {x * SCALE} {y * SCALE}", "up", f"wait {after}"]
+            script += [f"wait {before}", f"shot {pictures[name]}", f"down {x * scale} {y * scale}", "up", f"wait {after}"]
         for name in ("level", "paused"):
             pictures[name] = os.path.join(self.folder.name, name + ".png")
         script += [f"shot {pictures['level']}", "back", f"wait {PAUSE_FRAMES}", f"shot {pictures['paused']}"]
-        run = subprocess.run([self.playtest, "--size", f"{WIDTH}x{HEIGHT}"], input="\n".join(script) + "\n",
+        height = round(width * HEIGHT / WIDTH)
+        run = subprocess.run([self.playtest, "--size", f"{width}x{height}"], input="\n".join(script) + "\n",
                              env=self.environment, capture_output=True, text=True, timeout=PATIENCE * 4)
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertNotIn('"error"', run.stdout)
         return {name: Image.open(path).convert("RGB") for name, path in pictures.items()}
 
+    def still_logo(self, width, height):
+        """The logo once it has come out of black, a picture that stays for more than a second."""
+        path = os.path.join(self.folder.name, "still.png")
+        run = subprocess.run([self.playtest, "--size", f"{width}x{height}"], input=f"wait {STILL_LOGO_FRAMES}\nshot {path}\n",
+                             env=self.environment, capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return Image.open(path).convert("RGB")
+
     def wait_to_look_like(self, x, window, reference, what):
         deadline = time.monotonic() + PATIENCE
-        while difference(picture := x.picture(window), reference) >= SAME_LOOK:
+        while difference(picture := x.picture(window, *reference.size), reference) >= SAME_LOOK:
             if time.monotonic() > deadline:
                 picture.save(os.path.join(tempfile.gettempdir(), "tumblewick-window-" + what + ".png"))
                 self.fail(f"the window never showed {what}: it differs by {difference(picture, reference):.1f}")
             time.sleep(0.1)
         return picture
 
-    def tap_until_it_goes(self, x, window, reference, tap_x, tap_y, what):
+    def tap_until_it_goes(self, x, window, reference, tap_x, tap_y, what, scale=SCALE):
         deadline = time.monotonic() + PATIENCE
-        while difference(x.picture(window), reference) < SAME_LOOK:
+        while difference(x.picture(window, *reference.size), reference) < SAME_LOOK:
             if time.monotonic() > deadline:
                 self.fail(f"taps do not take the window past {what}")
-            self.tap(window, tap_x, tap_y)
+            self.tap(window, tap_x, tap_y, scale)
             time.sleep(RETAP_SECONDS)
 
-    def tap(self, window, x, y):
-        self.xdotool("mousemove", "--window", window, round(x * SCALE), round(y * SCALE))
+    def tap(self, window, x, y, scale=SCALE):
+        self.xdotool("mousemove", "--window", window, round(x * scale), round(y * scale))
         self.xdotool("mousedown", 1)
         self.xdotool("mouseup", 1)
 
@@ -253,6 +284,75 @@ class RealWindow(unittest.TestCase):
             x.close()
         self.assertEqual(game.returncode, 0, output)
         self.assertTrue(os.path.exists(os.path.join(data, "tumblewick_005.json")))
+
+    def test_a_window_that_the_desktop_resizes_shows_and_plays_as_one_opened_at_that_size(self):
+        expected = self.references(RESIZED_TO[0], RESIZED_SCALE)
+        still = self.still_logo(*RESIZED_TO)
+
+        self.start_server(max(OPENED_AS[0], RESIZED_TO[0]), max(OPENED_AS[1], RESIZED_TO[1]))
+        game = self.start([self.game, "--size", "x".join(map(str, OPENED_AS)), "--data",
+                           os.path.join(self.folder.name, "data")], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = int(self.xdotool("search", "--sync", "--onlyvisible", "--name", "Tumblewick").split()[0])
+        self.xdotool("windowmove", "--sync", window, 0, 0)  # All of it on the screen, where X keeps its pixels.
+        self.xdotool("windowsize", "--sync", window, *RESIZED_TO)
+        x = Xlib(self.environment["DISPLAY"])
+        try:
+            deadline = time.monotonic() + PATIENCE
+            while (picture := x.picture(window, *RESIZED_TO)).tobytes() != still.tobytes():
+                if time.monotonic() > deadline:
+                    picture.save(os.path.join(tempfile.gettempdir(), "tumblewick-window-resized.png"))
+                    self.fail(f"the resized window never showed the logo as one opened at its size: "
+                              f"{ImageChops.difference(picture, still).getbbox()} differ")
+                time.sleep(0.05)
+            for name, tap_x, tap_y, before, _ in ROAD:
+                self.wait_to_look_like(x, window, expected[name], name)
+                time.sleep(before / 60)
+                self.tap_until_it_goes(x, window, expected[name], tap_x, tap_y, name, RESIZED_SCALE)
+            self.wait_to_look_like(x, window, expected["level"], "the first level")
+        finally:
+            x.close()
+
+    def test_what_the_window_shows_is_what_the_game_drew_when_it_stops(self):
+        """The game sends the screen only what changed. Stopped on a moving screen, and then asked to show its picture
+        whole again, the window must look just the same."""
+        expected = self.references()
+        self.start_server()
+        game = self.start([self.game, "--size", f"{WIDTH}x{HEIGHT}", "--data", os.path.join(self.folder.name, "data")],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = int(self.xdotool("search", "--sync", "--onlyvisible", "--name", "Tumblewick").split()[0])
+        x = Xlib(self.environment["DISPLAY"])
+        try:
+            for name, tap_x, tap_y, before, _ in ROAD:
+                self.wait_to_look_like(x, window, expected[name], name)
+                for _ in range(FREEZES):
+                    time.sleep(FREEZE_APART)
+                    x.focus(window)
+                    time.sleep(FREEZE_APART)
+                    x.focus(0)  # The game stops and draws no more.
+                    time.sleep(FREEZE_SETTLE)
+                    shown = x.picture(window)
+                    x.expose(window)
+                    time.sleep(FREEZE_SETTLE)
+                    whole = x.picture(window)
+                    if shown.tobytes() != whole.tobytes():
+                        shown.save(os.path.join(tempfile.gettempdir(), "tumblewick-window-shown.png"))
+                        whole.save(os.path.join(tempfile.gettempdir(), "tumblewick-window-whole.png"))
+                        self.fail(f"on {name}, the window showed {ImageChops.difference(shown, whole).getbbox()} "
+                                  "otherwise than the game's picture")
+                x.focus(window)
+                self.tap_until_it_goes(x, window, expected[name], tap_x, tap_y, name)
+        finally:
+            x.close()
+        game.terminate()
+
+    def test_a_closed_terminal_ends_the_game_as_a_request_to_end_does(self):
+        self.start_server()
+        game = self.start([self.game, "--size", f"{WIDTH}x{HEIGHT}", "--data", os.path.join(self.folder.name, "data")],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "Tumblewick")
+        game.send_signal(signal.SIGHUP)
+        output, _ = game.communicate(timeout=PATIENCE)
+        self.assertEqual(game.returncode, 0, output)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "playtest/LevelCommands.h"
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "SoundSystem.h"
@@ -35,12 +36,23 @@ Json describe(const Entity& entity, int details) {
     return entry;
 }
 
+/// The entity in a slot of a pool, or where a roster's slot points; null for an empty slot or an unused member.
+template <std::derived_from<Entity> Slot>
+const Entity* liveIn(const Slot& slot) {
+    return slot.sprite ? &slot : nullptr;
+}
+
+template <typename Slot>
+const Entity* liveIn(const Slot& pointer) {
+    return pointer ? liveIn(*pointer) : nullptr;
+}
+
 /// Leaves out the empty slots of a roster and the unused members of a pool.
 template <typename Roster>
 Json describeAll(const Roster& roster, int details) {
     Json list = Json::array();
-    for (const auto& entity : roster) {
-        if (entity && entity->sprite) list.push_back(describe(*entity, details));
+    for (const auto& slot : roster) {
+        if (const Entity* entity = liveIn(slot)) list.push_back(describe(*entity, details));
     }
     return list;
 }

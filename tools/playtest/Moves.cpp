@@ -111,13 +111,19 @@ private:
         session_.up();
     }
 
-    void putFingerDown() { session_.down(Utils::SCREEN_WIDTH / 2.0, Utils::SCREEN_HEIGHT / 2.0); }
+    void putFingerDown() { touchAt(Utils::SCREEN_WIDTH / 2.0, Utils::SCREEN_HEIGHT / 2.0, &Session::down); }
 
     void holdStick(platform::Point stick) {
         const double length = std::min(kFullDrag, kLongestDrag / std::max(stick.length(), kLeastProgress));
         const platform::Point origin = level_.movementsManager->swipeControl.origin();
-        session_.move((origin.x + stick.x * length) * Utils::GFX_SCALE,
-                      (origin.y + stick.y * length) * Utils::GFX_SCALE);
+        touchAt((origin.x + stick.x * length) * Utils::GFX_SCALE, (origin.y + stick.y * length) * Utils::GFX_SCALE,
+                &Session::move);
+    }
+
+    /// The finger goes where the window shows a point of the stage, which a window wider than a phone places apart.
+    void touchAt(double stageX, double stageY, void (Session::*touch)(double, double)) {
+        const platform::Rect& screen = session_.runtime().screen();
+        (session_.*touch)(screen.x + stageX, screen.y + stageY);
     }
 
     /// A lesson still holds pushing back, or the block ahead is on its way out.
@@ -174,7 +180,9 @@ void playMoves(Session& session, std::string_view moves, const std::function<voi
         if (letter == kRest) {
             player.rest(count * kRestFrames);
         } else if (const int left = player.go(static_cast<int>(kLettersByDirection.find(letter)), count); left > 0) {
-            throw BlockedMove("move " + std::to_string(end - left + 1) + " (" + letter + ") is blocked");
+            // A hero sent the wrong way may have more tiles to go than the run had: the run's first is blocked.
+            const std::size_t blocked = end - static_cast<std::size_t>(std::min(left, count));
+            throw BlockedMove("move " + std::to_string(blocked + 1) + " (" + letter + ") is blocked");
         }
     }
 }

@@ -55,5 +55,5 @@ void Session::relaunch() {
 }
 
 platform::Bitmap Session::shot() const {
-    return platform::takeScreenshot(runtime_->stage, options_.width, options_.height);
+    return platform::takeScreenshot(runtime_->stage, runtime_->windowWidth(), runtime_->windowHeight());
 }

@@ -1,6 +1,8 @@
 #include <iostream>
+#include <optional>
 
 #include "platform/runtime/CommandLine.h"
+#include "platform/runtime/Files.h"
 #include "playtest/Interpreter.h"
 #include "playtest/Session.h"
 
@@ -21,6 +23,11 @@ constexpr const char* kDescription =
 
 int main(int argc, char** argv) {
     return platform::runProgram(argc, argv, kDescription, {}, [](platform::Options options) {
+        // A run is often ended by a kill, which would leave the folder behind.
+        std::optional<platform::TemporaryFolder> data;
+        if (options.dataFolder.empty()) {
+            options.dataFolder = data.emplace(platform::TemporaryFolder::Removal::EvenIfKilled).path();
+        }
         Session session(std::move(options));
         for (std::string line; std::getline(std::cin, line);) std::cout << interpret(session, line) << std::endl;
     });

@@ -7,17 +7,11 @@
 #include "levels/Level.h"
 #include "levels/items/PowerUpItems.h"
 
-BulletsManager::BulletsManager(Level& owner) : level(owner) {
-    bullets.reserve(bulletsAmount);
-    for (int i = 0; i < bulletsAmount; ++i) bullets.push_back(std::make_unique<Bullet>(owner));
-}
+BulletsManager::BulletsManager(Level& owner) : bullets(bulletsAmount, owner), level(owner) {}
 
 Bullet& BulletsManager::pushBullet(std::unique_ptr<RecipeSprite> sprite, double x, double y, int direction,
                                    double speed, double friction, double foo1, double foo2, double foo3, double foo4) {
-    Bullet& bullet = *bullets[lastUsedBullet];
-    lastUsedBullet = (lastUsedBullet + 1) % bulletsAmount;
-    bullet.assignNewValues(std::move(sprite), x, y, direction, speed, friction, foo1, foo2, foo3, foo4);
-    return bullet;
+    return bullets.take(std::move(sprite), x, y, direction, speed, friction, foo1, foo2, foo3, foo4);
 }
 
 Bullet& BulletsManager::pushBackBullet(std::unique_ptr<RecipeSprite> sprite, double x, double y, int direction,
@@ -30,10 +24,10 @@ Bullet& BulletsManager::pushBackBullet(std::unique_ptr<RecipeSprite> sprite, dou
 
 template <typename Pass>
 void BulletsManager::forEachLive(Pass step) {
-    for (const auto& bullet : bullets) {
-        if (!bullet->sprite) continue;
-        if (bullet->isCollidingWithEntities()) step(*bullet);
-        if (bullet->dead) bullet->removeSprite();
+    for (Bullet& bullet : bullets) {
+        if (!bullet.sprite) continue;
+        if (bullet.isCollidingWithEntities()) step(bullet);
+        if (bullet.dead) bullet.removeSprite();
     }
 }
 
@@ -71,7 +65,7 @@ void BulletsManager::bulletsToHeroCollisionDetection() {
 }
 
 void BulletsManager::updateScreenPositions(const ScreenCamera& camera) {
-    for (const auto& bullet : bullets) {
-        if (bullet->sprite) bullet->updateScreenPosition(camera);
+    for (Bullet& bullet : bullets) {
+        if (bullet.sprite) bullet.updateScreenPosition(camera);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "entities/bullets/Bullet.h"
+#include "game_utils/RingPool.h"
 
 /// The level's fixed pool of projectiles and their collision passes.
 class BulletsManager {
@@ -25,8 +25,8 @@ public:
     void bulletsToHeroCollisionDetection();
     void updateScreenPositions(const ScreenCamera& camera);
 
-    /// Never null; a bullet without a sprite is a free slot.
-    std::vector<std::unique_ptr<Bullet>> bullets;
+    /// A bullet without a sprite is a free slot.
+    RingPool<Bullet> bullets;
 
 private:
     /// Runs `step` on every bullet in flight and frees those that it ends.
@@ -34,5 +34,4 @@ private:
     void forEachLive(Pass step);
 
     Level& level;
-    std::size_t lastUsedBullet = 0;
 };

@@ -28,8 +28,8 @@ constexpr int kShootingFrames = 120;
 constexpr int kJumpTries = 1000;  // Enough to find the one free tile of a full board.
 constexpr platform::Point kOrbsOffset{-4, -40};
 
-bool isOwnShot(const std::unique_ptr<Bullet>& bullet) {
-    return bullet->is(SpriteKind::Boss5BulletSprite);
+bool isOwnShot(const Bullet& bullet) {
+    return bullet.is(SpriteKind::Boss5BulletSprite);
 }
 
 }  // namespace
@@ -149,8 +149,8 @@ void Boss5Enemy::defeatedAnimation() {
     BossEnemy::defeatedAnimation();
     selectSlot(kDefeatSlot);
     setPresent(true);
-    for (const auto& bullet : level.bulletsManager->bullets) {
-        if (isOwnShot(bullet)) bullet->dead = true;
+    for (Bullet& bullet : level.bulletsManager->bullets) {
+        if (isOwnShot(bullet)) bullet.dead = true;
     }
 }
 

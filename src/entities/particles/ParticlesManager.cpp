@@ -43,7 +43,7 @@ SpriteKind sparkleOf(std::string_view colour) {
     return SpriteKind::RedSparkleParticleSprite;
 }
 
-void advance(std::vector<Particle>& particles, void (Particle::*step)()) {
+void advance(RingPool<Particle>& particles, void (Particle::*step)()) {
     for (Particle& particle : particles) {
         if (!particle.sprite) continue;
         (particle.*step)();
@@ -57,18 +57,13 @@ void sendToBack(const Particle& particle) {
 
 }  // namespace
 
-ParticlesManager::ParticlesManager(Level& owner, platform::Container& layer) : level(owner) {
-    particles.reserve(particlesAmount);
-    for (int i = 0; i < particlesAmount; ++i) particles.emplace_back(owner, layer);
-}
+ParticlesManager::ParticlesManager(Level& owner, platform::Container& layer)
+    : particles(particlesAmount, owner, layer), level(owner) {}
 
 Particle& ParticlesManager::pushParticle(std::unique_ptr<RecipeSprite> sprite, double x, double y, double xVel,
                                          double yVel, double friction, double foo1, double foo2, double foo3,
                                          double foo4) {
-    Particle& particle = particles[lastUsedParticle];
-    lastUsedParticle = (lastUsedParticle + 1) % particlesAmount;
-    particle.assignNewValues(std::move(sprite), x, y, xVel, yVel, friction, foo1, foo2, foo3, foo4);
-    return particle;
+    return particles.take(std::move(sprite), x, y, xVel, yVel, friction, foo1, foo2, foo3, foo4);
 }
 
 Particle& ParticlesManager::pushBackParticle(std::unique_ptr<RecipeSprite> sprite, double x, double y, double xVel,

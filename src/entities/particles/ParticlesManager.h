@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "entities/particles/Particle.h"
+#include "game_utils/RingPool.h"
 
 /// A fixed pool of short-lived pictures on one display layer, and the emitters of the common effects.
 class ParticlesManager {
@@ -40,7 +40,8 @@ public:
     /// A raindrop's ripple somewhere in view.
     void createRandomDroplet();
 
-    std::vector<Particle> particles;
+    /// A particle without a sprite is a free slot.
+    RingPool<Particle> particles;
 
 private:
     void updateConfettiStream();
@@ -48,7 +49,6 @@ private:
     void pushGlyphRow(double x, double y, std::string_view text, SpriteKind glyphs);
 
     Level& level;
-    std::size_t lastUsedParticle = 0;
 
     int confettiLeft = 0;
     int confettiWait = 0;

@@ -31,6 +31,9 @@ constexpr double kOffTheLevel = -100;       // Where no query by position finds 
 
 LockBlock::LockBlock(Level& owner, const BlockPlacement& placement)
     : Block(owner, placement), backImage(makeImage("lockedBlockSpriteAnim_e", *Utils::backWorld)) {
+    // The shadows of the first and last worlds are the crates', whose picture keeps a margin above it for their
+    // shorter offset. The door's offset counts from the shadow itself, so that it lies under the door in every world.
+    if (shadow) shadow->pivotY = shadow->texture.offset.y;
     stateMachine.setRule(IS_CLOSED_STATE, OPEN_ACTION, IS_OPENING_STATE);
     stateMachine.setRule(IS_OPENING_STATE, END_ACTION, IS_OPEN_STATE);
     stateMachine.setRule(IS_OPEN_STATE, CLOSE_ACTION, IS_CLOSED_STATE);

@@ -62,6 +62,11 @@ void DecorationsManager::init() {
     }
 }
 
+int DecorationsManager::picturesOf(const GenericScript& record) {
+    constexpr int kFoam = 1;
+    return record.type == kWaterfall ? kFoam + WaterfallDecoration::piecesFor(record.width) : 1;
+}
+
 void DecorationsManager::update() {
     for (auto& decoration : decorations) {
         if (!decoration) continue;

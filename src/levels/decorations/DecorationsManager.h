@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+struct GenericScript;
 class Decoration;
 class Level;
 class ScreenCamera;
@@ -14,6 +15,8 @@ public:
     ~DecorationsManager();
 
     void init();
+    /// How many pictures the ornament of a record is made of.
+    static int picturesOf(const GenericScript& record);
     void update();
     void updateScreenPositions(const ScreenCamera& camera);
 

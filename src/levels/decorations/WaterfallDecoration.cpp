@@ -1,5 +1,7 @@
 #include "levels/decorations/WaterfallDecoration.h"
 
+#include <algorithm>
+
 #include "Utils.h"
 #include "levels/cameras/ScreenCamera.h"
 #include "sprites/RecipeSprite.h"
@@ -13,13 +15,17 @@ WaterfallDecoration::WaterfallDecoration(Level& owner, platform::Point top, doub
     : Decoration(owner, top, *Utils::world, SpriteKind::WaterfallFoamDecorationSprite) {
     HEIGHT = height;
     Utils::world->addChild(container);
-    const int pieces = toInt(height / kPieceHeight);
+    const int pieces = piecesFor(height);
     for (int i = 0; i < pieces; ++i) {
         const SpriteKind picture =
             i == pieces - 1 ? SpriteKind::WaterfallStartDecorationSprite : SpriteKind::WaterfallBodyDecorationSprite;
         container.adoptChild(makeSprite(picture)).y = -kPieceHeight * i;
     }
     yPos += (pieces - 1) * kPieceHeight;  // The column sorts by its lowest piece.
+}
+
+int WaterfallDecoration::piecesFor(double height) {
+    return std::max(0, toInt(height / kPieceHeight));
 }
 
 void WaterfallDecoration::update() {

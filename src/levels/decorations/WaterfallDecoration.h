@@ -7,6 +7,9 @@ class WaterfallDecoration : public Decoration {
 public:
     WaterfallDecoration(Level& owner, platform::Point top, double height);
 
+    /// How many pieces a column of the height has.
+    static int piecesFor(double height);
+
     void update() override;
     void updateScreenPosition(const ScreenCamera& camera) override;
 

@@ -96,16 +96,14 @@ Bitmap Bitmap::decode(std::string_view bytes) {
 
 Bitmap Bitmap::loadPacked(const std::string& path) {
     const std::string bytes = readFile(path);
-    // Judged by the size that the file claims, before a huge picture takes seconds and gigabytes to decode.
-    const auto refuseLarge = [](std::uint64_t width, std::uint64_t height) {
-        if (width <= kMostPackedSide && height <= kMostPackedSide) return;
-        throw std::runtime_error("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
-                                 ", at most " + std::to_string(kMostPackedSide) + " pixels on a side)");
-    };
     try {
-        if (const auto claimed = readPictureSize(bytes)) refuseLarge(claimed->width, claimed->height);
+        // Judged by what the file claims, before a huge picture takes seconds and gigabytes to decode. A PNG or JPEG
+        // whose head cannot be read is one that the decoder would read as we cannot.
+        const auto claimed = readPictureSize(bytes);
+        if (!claimed) throw std::runtime_error("not a PNG or JPEG picture, or one cut short");
+        refuseCostly(*claimed, kMostPackedSide);
         const sdl::Surface surface = decodeSurface(bytes);
-        refuseLarge(surface->w, surface->h);
+        refuseCostly({static_cast<std::uint32_t>(surface->w), static_cast<std::uint32_t>(surface->h)}, kMostPackedSide);
         return packedCopyOf(*surface);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(path + ": " + error.what());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 namespace {
@@ -21,16 +22,48 @@ std::optional<PictureSize> pngSize(Bytes bytes) {
     return PictureSize{bytes.big32(16), bytes.big32(20)};
 }
 
+// An encoder writes one scan for each colour, or about ten for a progressive picture (six for a grey one), and those
+// that tune the script write a few more. Each scan takes a pass over the whole picture, so one made of thousands of
+// tiny scans takes minutes to decode; this many, a fraction of a second.
+constexpr std::uint32_t kMostScans = 64;
+
+constexpr std::uint32_t kStartOfScan = 0xDA;
+constexpr std::uint32_t kEndOfPicture = 0xD9;
+
+/// Any frame header, whatever the coding: baseline, extended, progressive, lossless or hierarchical, with Huffman or
+/// arithmetic codes. The other three of the range hold tables or nothing.
+bool isFrameHeader(std::uint32_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+/// Markers that stand alone, with no length: restarts inside a scan, and the temporary one.
+bool standsAlone(std::uint32_t marker) {
+    return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
+}
+
+/// Walks the markers as a decoder does: it passes over bytes that begin none, stuffed bytes in a scan's data and fill
+/// bytes, and it takes the first frame header. Where the bytes end early, what was met so far stands.
 std::optional<PictureSize> jpegSize(Bytes bytes) {
-    for (std::size_t i = 2; bytes.at(i) == 0xFF;) {
-        const std::uint32_t marker = bytes.at(i + 1);
-        if (marker >= 0xC0 && marker <= 0xC2) return PictureSize{bytes.big16(i + 7), bytes.big16(i + 5)};
-        // Only tables and notes may come first: a decoder would read any other segment differently from us.
-        const bool skippable = marker == 0xC4 || marker == 0xDB || marker == 0xDD || marker >= 0xE0;
-        if (!skippable) break;
-        i += marker == 0xFF ? 1 : 2 + bytes.big16(i + 2);
+    std::optional<PictureSize> size;
+    std::uint32_t scans = 0;
+    try {
+        for (std::size_t i = 2;;) {
+            i = bytes.data.find('\xFF', i);
+            if (i == std::string_view::npos) break;
+            while (bytes.at(i + 1) == 0xFF) ++i;
+            const std::uint32_t marker = bytes.at(i + 1);
+            i += 2;
+            if (marker == kEndOfPicture) break;
+            if (marker == 0 || standsAlone(marker)) continue;
+            if (marker == kStartOfScan) ++scans;
+            if (isFrameHeader(marker) && !size) size = PictureSize{bytes.big16(i + 5), bytes.big16(i + 3)};
+            i += bytes.big16(i);
+        }
+    } catch (const std::out_of_range&) {
+        if (!size) throw;
     }
-    return {};
+    if (size) size->scans = std::max<std::uint32_t>(scans, 1);
+    return size;
 }
 
 /// Every picture of the file has a size of its own, which need not fit the canvas, and a decoder may take any of them:
@@ -69,6 +102,18 @@ std::optional<PictureSize> gifSize(Bytes bytes) {
 }
 
 }  // namespace
+
+void refuseCostly(const PictureSize& size, std::uint32_t mostSide) {
+    if (size.width > mostSide || size.height > mostSide) {
+        throw std::runtime_error("the picture is too large (" + std::to_string(size.width) + " x " +
+                                 std::to_string(size.height) + ", at most " + std::to_string(mostSide) +
+                                 " pixels on a side)");
+    }
+    if (size.scans > kMostScans) {
+        throw std::runtime_error("the picture is made of " + std::to_string(size.scans) + " scans, at most " +
+                                 std::to_string(kMostScans));
+    }
+}
 
 std::optional<PictureSize> readPictureSize(std::string_view bytes) {
     try {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/display/Bitmap.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -12,7 +14,8 @@ namespace platform {
 
 class Stage;
 
-/// Draws a stage through an SDL renderer, one draw call for each batch.
+/// Draws a stage through an SDL renderer. A GPU draws each batch of the frame's triangles in a draw call; for SDL's
+/// software renderer, most of the frame is blended in main memory, and only where it changed.
 class Renderer {
 public:
     /// Borrows the SDL renderer, and for a software renderer without a window, the surface that it draws into.
@@ -23,6 +26,10 @@ public:
     /// the one before showed, so when the triangles and their pictures are the ones drawn last time, this draws
     /// nothing and answers false: the target still holds the picture.
     bool draw(const Stage& stage, Point origin = {});
+    /// Where the last draw that answered true may have changed the target, in the target's pixels: what a window
+    /// must send to the screen, and no more. They may overlap. One covers the whole target where the frame was not
+    /// drawn in main memory, or not only where it differs from the one before.
+    const std::vector<SDL_Rect>& changedRectangles() const;
     /// The target has lost its picture: the next draw draws.
     void forgetPicture();
     /// After the device was reset: every bitmap is copied to it again when it is next drawn.

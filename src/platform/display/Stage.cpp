@@ -62,6 +62,12 @@ void Stage::deliver(Finger finger) {
     if (!finger.onOverlay) touched.emit(finger.last);
 }
 
+void Stage::resize(int width, int height) {
+    cancelTouches();
+    stageWidth = width;
+    stageHeight = height;
+}
+
 void Stage::drawFrame(DrawList& list) const {
     list.reset(color);
     const DrawState whole{.clip = {0, 0, static_cast<double>(stageWidth), static_cast<double>(stageHeight)}};

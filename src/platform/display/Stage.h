@@ -17,8 +17,9 @@ class Stage : public Container {
 public:
     Stage(int width, int height) : stageWidth(width), stageHeight(height) {}
 
-    const int stageWidth;
-    const int stageHeight;
+    /// Changed only through `resize`.
+    int stageWidth;
+    int stageHeight;
     /// Shows wherever nothing is drawn.
     Color color = 0;
     /// While false, a second finger is ignored until the first has lifted.
@@ -41,6 +42,9 @@ public:
     /// Ends every touch in progress; those fingers are ignored until they go down again.
     void cancelTouches();
     bool isTouched() const { return !fingers_.empty(); }
+
+    /// The screen has a new size. Touches in progress end: what they were aimed at has moved.
+    void resize(int width, int height);
 
     /// Replaces the list's contents with the stage's picture.
     void drawFrame(DrawList& list) const;

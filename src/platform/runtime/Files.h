@@ -10,7 +10,7 @@ namespace platform {
 std::string assetPath(std::string_view relative);
 
 /// Throws std::runtime_error, naming the file and the reason, when it cannot be read, is no regular file (a named pipe
-/// would never end) or is larger than the limit.
+/// would never end) or is larger than the limit; a file that cannot be opened, a std::system_error with the reason.
 std::string readFile(const std::string& path, std::size_t maxBytes = std::size_t{64} << 20);
 
 /// Writes one line to the standard error stream.
@@ -19,7 +19,13 @@ void logLine(std::string_view text);
 /// A new, empty folder that is removed with all it holds.
 class TemporaryFolder {
 public:
-    TemporaryFolder();
+    enum class Removal {
+        WithTheObject,
+        /// Also when the process ends without destroying it, killed or crashed: by a process that outlives it.
+        EvenIfKilled,
+    };
+
+    explicit TemporaryFolder(Removal removal = Removal::WithTheObject);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
@@ -28,6 +34,7 @@ public:
 
 private:
     std::string path_;
+    int watcher_ = -1;  ///< Our end of the line to the process that removes the folder after us.
 };
 
 }  // namespace platform

@@ -125,8 +125,9 @@ void deliverFinished(std::list<Job>& jobs) {
 
 std::optional<Bitmap> decodeIfModest(const std::optional<std::string>& bytes) {
     const auto size = bytes ? readPictureSize(*bytes) : std::nullopt;
-    if (!size || size->width > kMaxPictureSide || size->height > kMaxPictureSide) return {};
+    if (!size) return {};
     try {
+        refuseCostly(*size, kMaxPictureSide);
         Bitmap bitmap = Bitmap::decode(*bytes);
         return bitmap.pixels.empty() ? std::nullopt : std::optional(std::move(bitmap));
     } catch (const std::runtime_error&) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <pugixml.hpp>
 
 #include "platform/runtime/Files.h"
@@ -44,6 +45,15 @@ pugi::xml_document parseXml(std::string_view text, const std::string& source) {
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result) throw MapError(source, std::string("malformed XML: ") + result.description());
     return document;
+}
+
+/// Read once: it ships with the game, every map refers to it, and it has a thousand tiles.
+std::shared_ptr<const TileSet> sharedTileSet() {
+    static const auto tiles = [] {
+        const std::string path = mapAssetPath(kSharedTileSet);
+        return std::make_shared<const TileSet>(readTileSet(parseXml(readMapText(path), path).child("tileset")));
+    }();
+    return tiles;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -107,10 +117,9 @@ private:
         if (tileSets_.contains(firstId)) fail("two tilesets start at the same tile id");
         const std::filesystem::path source = node.attribute("source").as_string();
         if (source.empty()) {
-            tileSets_[firstId] = readTileSet(node);
+            tileSets_[firstId] = std::make_shared<const TileSet>(readTileSet(node));
         } else if (source.filename() == kSharedTileSet) {
-            const std::string path = mapAssetPath(kSharedTileSet);
-            tileSets_[firstId] = readTileSet(parseXml(readMapText(path), path).child("tileset"));
+            tileSets_[firstId] = sharedTileSet();
         } else {
             fail("unknown tileset " + source.string());
         }
@@ -178,7 +187,7 @@ private:
         const std::uint32_t id = idAndFlips & kTileIdMask;
         if (const auto after = tileSets_.upper_bound(id); after != tileSets_.begin()) {
             const auto& [firstId, tiles] = *std::prev(after);
-            if (const auto tile = tiles.find(id - firstId); tile != tiles.end())
+            if (const auto tile = tiles->find(id - firstId); tile != tiles->end())
                 return tile->second.markerAt(placement);
         }
         fail("tile " + std::to_string(id) + " is in no tileset");
@@ -194,7 +203,7 @@ private:
     }
 
     MapFile& map_;
-    std::map<std::uint32_t, TileSet> tileSets_;  ///< By the id of their first tile.
+    std::map<std::uint32_t, std::shared_ptr<const TileSet>> tileSets_;  ///< By the id of their first tile.
 };
 
 }  // namespace

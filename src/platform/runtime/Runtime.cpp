@@ -9,11 +9,14 @@ namespace platform {
 
 Runtime::Runtime(Options runOptions)
     : options(std::move(runOptions)),
-      screen(screenIn(options.width, options.height)),
       storage(options.dataFolder),
-      stage(static_cast<int>(screen.width), static_cast<int>(screen.height)),
+      stage(static_cast<int>(screenIn(options.width, options.height).width),
+            static_cast<int>(screenIn(options.width, options.height).height)),
       audio(!options.headless),
-      gameServices(storage, stage) {
+      gameServices(storage, stage),
+      screen_(screenIn(options.width, options.height)),
+      windowWidth_(options.width),
+      windowHeight_(options.height) {
     seedChance(options.seed ? *options.seed : std::random_device{}());
 }
 
@@ -27,8 +30,20 @@ void Runtime::runFrame(double realSeconds) {
     stage.juggler.advanceTime(realSeconds);
 }
 
+void Runtime::resize(int windowWidth, int windowHeight) {
+    windowWidth_ = windowWidth;
+    windowHeight_ = windowHeight;
+    const Rect screen = screenIn(windowWidth, windowHeight);
+    const bool sameStage = screen.width == stage.stageWidth && screen.height == stage.stageHeight;
+    screen_ = screen;
+    if (sameStage) return;     // Only moved: the picture is the same.
+    gameServices.closeView();  // Laid out for the old size.
+    stage.resize(static_cast<int>(screen.width), static_cast<int>(screen.height));
+    resized.emit();
+}
+
 void Runtime::touch(TouchPhase phase, Point position, int id) {
-    if (active_) stage.touch(phase, {position.x - screen.x, position.y - screen.y}, id);
+    if (active_) stage.touch(phase, {position.x - screen_.x, position.y - screen_.y}, id);
 }
 
 void Runtime::pressKey(Key key) {
@@ -45,7 +60,9 @@ void Runtime::releaseKey(Key key) {
 }
 
 void Runtime::quit() {
-    if (!std::exchange(quitting_, true)) quitting.emit();
+    if (std::exchange(quitting_, true)) return;
+    quitting.emit();
+    storage.storeUnsaved();  // The last chance for what a full disk or a lost folder kept from being saved.
 }
 
 void Runtime::setActive(bool active) {
@@ -56,6 +73,7 @@ void Runtime::setActive(bool active) {
     } else {
         stage.cancelTouches();  // The finger's lift will go to whatever is in front now.
         deactivated.emit();
+        storage.storeUnsaved();  // A phone in a pocket may be killed without a word.
     }
 }
 

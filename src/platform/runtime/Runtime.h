@@ -19,9 +19,8 @@ class Runtime {
 public:
     explicit Runtime(Options runOptions);
 
+    /// As the run was set up: the window's size in them is the one it opened at.
     const Options options;
-    /// Where the stage lies in the window, in window pixels.
-    const Rect screen;
     Clock clock;
     Storage storage;
     Stage stage;
@@ -32,6 +31,8 @@ public:
     std::function<bool(const std::string&)> openLink = platform::openLink;
 
     Signal<> enterFrame;
+    /// The stage has a new size: the window that shows it has one.
+    Signal<> resized;
     Signal<> activated;
     Signal<> deactivated;
     /// Sent once, when the application is asked to end: no frame runs after it.
@@ -41,6 +42,14 @@ public:
     void runFrame(double realSeconds = 1.0 / 60);
     /// Counts the frame that is running, if one is.
     std::int64_t frameCount() const { return frameCount_; }
+
+    /// Where the stage lies in the window, in window pixels.
+    const Rect& screen() const { return screen_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    /// The desktop gave the window a new size: the stage takes the part of it that `screenIn` gives, and then the
+    /// game lays itself out again. Between frames only. A list of achievements or scores on show closes.
+    void resize(int windowWidth, int windowHeight);
 
     /// Input, in window pixels, delivered at once. The background takes none.
     void touch(TouchPhase phase, Point position, int id = 0);
@@ -56,6 +65,9 @@ public:
     bool isQuitting() const { return quitting_; }
 
 private:
+    Rect screen_;
+    int windowWidth_;
+    int windowHeight_;
     std::int64_t frameCount_ = 0;
     bool active_ = true;
     bool quitting_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <thread>
 
 #include "platform/Sdl.h"
@@ -21,12 +22,25 @@ constexpr int kBaseWidth = 180;
 constexpr int kBaseHeight = 320;
 constexpr int kMouseTouchId = -1;
 
+void endAsAsked(int) {
+    std::raise(SIGTERM);
+}
+
+/// A closed terminal ends the game as a request to end does, which SDL turns into a quit: the game then stores what a
+/// quit stores. Left alone where it was to be ignored, as under nohup.
+void hearHangUps() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+    std::signal(SIGHUP, endAsAsked);
+}
+
 struct Video {
     Video() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::fail("cannot open a window");
+        hearHangUps();
         // Without a display SDL falls back on a driver that shows nothing, which serves only those who ask for it.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -100,8 +114,9 @@ void handleMouseButton(const SDL_MouseButtonEvent& event, Runtime& runtime) {
     runtime.touch(pressed ? TouchPhase::Began : TouchPhase::Ended, pointOf(event.x, event.y), kMouseTouchId);
 }
 
-void handleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Runtime& runtime) {
-    const Point position{double{event.x} * runtime.options.width, double{event.y} * runtime.options.height};
+/// A finger's place comes as a share of the window's width and height.
+void handleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Point windowSize, Runtime& runtime) {
+    const Point position{double{event.x} * windowSize.x, double{event.y} * windowSize.y};
     runtime.touch(phase, position, static_cast<int>(event.fingerId));
 }
 
@@ -117,9 +132,11 @@ public:
                                                     options.width, options.height, SDL_WINDOW_HIDDEN),
                                    "cannot open a window"));
         target_.reset(sdl::checked(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window"));
-        // Only matters where the desktop forces another size on the window.
-        SDL_RenderSetLogicalSize(target_.get(), options.width, options.height);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(target_.get(), &info);
+        drawsOnWindowSurface_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         renderer_ = std::make_unique<Renderer>(*target_);
+        size_ = {options.width, options.height};
     }
 
     void run(Runtime& runtime, Showing showing) {
@@ -129,7 +146,12 @@ public:
         FramePacer pacer(lastFrame);
         while (!runtime.isQuitting()) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) handle(event, runtime);
+            while (SDL_PollEvent(&event)) {
+                // A touch is in the window's pixels of its moment, so the stage must have the size it was made in.
+                if (event.type != SDL_WINDOWEVENT) followSize(runtime);
+                handle(event, runtime);
+            }
+            followSize(runtime);
             if (runtime.isActive()) {
                 const auto now = SteadyClock::now();
                 runtime.runFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
@@ -146,13 +168,38 @@ public:
 private:
     /// Presents only a picture that differs from the one on show.
     void present(const Runtime& runtime) {
+        const Point origin{runtime.screen().x, runtime.screen().y};
         if (showing_ == Showing::FirstPictureAgain) {
-            if (!shownOnce_) renderer_->draw(runtime.stage, {runtime.screen.x, runtime.screen.y});
+            if (!shownOnce_) renderer_->draw(runtime.stage, origin);
             shownOnce_ = true;
             SDL_RenderPresent(target_.get());
-        } else if (renderer_->draw(runtime.stage, {runtime.screen.x, runtime.screen.y})) {
-            SDL_RenderPresent(target_.get());
+        } else if (renderer_->draw(runtime.stage, origin)) {
+            showChanges();
         }
+    }
+
+    /// A renderer that draws in memory, on the window's surface, sends the desktop only the rectangles that the
+    /// picture changed: without a graphics card, the display server's copy of a whole large window costs as much as
+    /// the game's own drawing.
+    void showChanges() {
+        if (!drawsOnWindowSurface_) return SDL_RenderPresent(target_.get());
+        SDL_RenderFlush(target_.get());
+        const std::vector<SDL_Rect>& changed = renderer_->changedRectangles();
+        if (changed.empty()) return;
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+    }
+
+    /// A desktop may give the window another size than it asked for, at any moment. The game is laid out again once
+    /// for the last size given, before the next frame: the stage then is what a window opened at that size shows.
+    void followSize(Runtime& runtime) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        if (width <= 0 || height <= 0 || (width == size_.x && height == size_.y)) return;
+        size_ = {width, height};
+        runtime.resize(width, height);
+        renderer_->forgetPicture();
+        if (!runtime.isActive()) present(runtime);
     }
 
     void handle(const SDL_Event& event, Runtime& runtime) {
@@ -167,11 +214,11 @@ private:
             case SDL_MOUSEMOTION:  // The stage drops the moves of a finger that is not down.
                 return runtime.touch(TouchPhase::Moved, pointOf(event.motion.x, event.motion.y), kMouseTouchId);
             case SDL_FINGERDOWN:
-                return handleFinger(event.tfinger, TouchPhase::Began, runtime);
+                return handleFinger(event.tfinger, TouchPhase::Began, windowSize(), runtime);
             case SDL_FINGERMOTION:
-                return handleFinger(event.tfinger, TouchPhase::Moved, runtime);
+                return handleFinger(event.tfinger, TouchPhase::Moved, windowSize(), runtime);
             case SDL_FINGERUP:
-                return handleFinger(event.tfinger, TouchPhase::Ended, runtime);
+                return handleFinger(event.tfinger, TouchPhase::Ended, windowSize(), runtime);
             case SDL_KEYDOWN:
                 if (!event.key.repeat) runtime.pressKey(keyOf(event.key));
                 return;
@@ -207,6 +254,8 @@ private:
         }
     }
 
+    Point windowSize() const { return {static_cast<double>(size_.x), static_cast<double>(size_.y)}; }
+
 public:
     SDL_Window* sdlWindow() const { return window_.get(); }
 
@@ -217,6 +266,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     Showing showing_ = Showing::Changes;
     bool shownOnce_ = false;
+    SDL_Point size_{};  ///< Of the window, as the game is laid out for it.
+    bool drawsOnWindowSurface_ = false;
 };
 
 Window::Window(const std::string& title, Options& options) : impl_(std::make_unique<Impl>(title, options)) {}

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Storage.h"
 #include "platform/services/ServiceView.h"
 
@@ -13,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kFileName = "game_services.json";
+constexpr const char* kAchievements = "achievements";
+constexpr const char* kLeaderboards = "leaderboards";
 constexpr const char* kClosing = "tap to close";
 constexpr int kNoticeFrames = 150;  // Long enough to read a few words.
 constexpr int kSlideFrames = 12;
@@ -22,7 +27,37 @@ std::unique_ptr<DisplayObject> blank() {
     return std::make_unique<Container>();
 }
 
+int scoreOf(const std::string& id, const nlohmann::json& value) {
+    if (value.is_number()) {
+        const double score = value.get<double>();
+        if (score == std::trunc(score) && score >= std::numeric_limits<int>::min() &&
+            score <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(score);
+        }
+    }
+    throw std::runtime_error("the best score of " + nlohmann::json(id).dump() + " is " + value.dump() +
+                             ", which is no score");
+}
+
 }  // namespace
+
+GameServices::Records GameServices::Records::fromJson(std::string_view text, std::string* unknown) {
+    const nlohmann::json root = parseOnce(text);
+    Records records;
+    records.unlocked = root.at(kAchievements).get<std::set<std::string>>();
+    for (const auto& [id, score] : root.at(kLeaderboards).get_ref<const nlohmann::json::object_t&>())
+        records.bestScores[id] = scoreOf(id, score);
+    if (unknown) {
+        Unknowns unknowns;
+        unknowns.noteKeys(root, {kAchievements, kLeaderboards}, "");
+        *unknown = unknowns.text;
+    }
+    return records;
+}
+
+std::string GameServices::Records::toJson() const {
+    return nlohmann::json{{kAchievements, unlocked}, {kLeaderboards, bestScores}}.dump();
+}
 
 GameServices::GameServices(Storage& storage, Stage& stage) : storage_(storage), stage_(stage) {}
 
@@ -37,27 +72,29 @@ void GameServices::setLook(Look look) {
 void GameServices::initialise(std::vector<Entry> achievements, std::vector<Entry> leaderboards) {
     achievements_ = std::move(achievements);
     leaderboards_ = std::move(leaderboards);
-    storage_.load(kFileName, [this](std::string_view text) {
-        const auto records = nlohmann::json::parse(text);
-        auto unlocked = records.at("achievements").get<std::set<std::string>>();
-        bestScores_ = records.at("leaderboards").get<std::map<std::string, int>>();
-        unlocked_ = std::move(unlocked);
+    std::string unknown;
+    std::string stored;
+    storage_.load(kFileName, [&](std::string_view text) {
+        records_ = Records::fromJson(text, &unknown);
+        stored = text;
     });
+    // The next unlock or score writes only what this game knows, so a later layout's file is kept first.
+    if (!unknown.empty()) storage_.keepCopy(kFileName, stored, unknown);
 }
 
 void GameServices::unlockAchievement(const std::string& id) {
-    if (unlocked_.insert(id).second) store();
+    if (records_.unlocked.insert(id).second) store();
 }
 
 void GameServices::submitScore(const std::string& id, int score) {
     if (const auto best = bestScore(id); best && *best <= score) return;
-    bestScores_[id] = score;
+    records_.bestScores[id] = score;
     store();
 }
 
 std::optional<int> GameServices::bestScore(const std::string& id) const {
-    const auto found = bestScores_.find(id);
-    return found == bestScores_.end() ? std::nullopt : std::optional(found->second);
+    const auto found = records_.bestScores.find(id);
+    return found == records_.bestScores.end() ? std::nullopt : std::optional(found->second);
 }
 
 void GameServices::signOut() {
@@ -125,7 +162,7 @@ void GameServices::poll() {
 }
 
 void GameServices::store() {
-    storage_.store(kFileName, nlohmann::json{{"achievements", unlocked_}, {"leaderboards", bestScores_}}.dump());
+    storage_.store(kFileName, records_.toJson());
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Signal.h"
@@ -48,6 +49,20 @@ public:
         std::function<std::unique_ptr<DisplayObject>(const std::string&)> notice;
     };
 
+    /// What the service keeps between starts.
+    struct Records {
+        std::set<std::string> unlocked;
+        std::map<std::string, int> bestScores;
+
+        /// Throws a std::exception for a text that is no such record, for one that names a key twice and for a score
+        /// that is no whole number that `submitScore` could have kept. What a later layout adds is described in
+        /// `unknown` when given, and is not kept.
+        static Records fromJson(std::string_view text, std::string* unknown = nullptr);
+        std::string toJson() const;
+
+        bool operator==(const Records&) const = default;
+    };
+
     GameServices(Storage& storage, Stage& stage);
     ~GameServices();
 
@@ -65,7 +80,7 @@ public:
     Signal<bool> signInFinished;
 
     void unlockAchievement(const std::string& id);
-    bool isUnlocked(const std::string& id) const { return unlocked_.contains(id); }
+    bool isUnlocked(const std::string& id) const { return records_.unlocked.contains(id); }
     /// The lowest score is the best.
     void submitScore(const std::string& id, int score);
     std::optional<int> bestScore(const std::string& id) const;
@@ -92,8 +107,7 @@ private:
     Stage& stage_;
     std::vector<Entry> achievements_;
     std::vector<Entry> leaderboards_;
-    std::set<std::string> unlocked_;
-    std::map<std::string, int> bestScores_;
+    Records records_;
     Look look_;
     std::unique_ptr<DisplayObject> view_;
     std::unique_ptr<Container> notice_;

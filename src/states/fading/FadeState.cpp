@@ -13,8 +13,12 @@ constexpr double kAlphaStep = 0.2;
 
 FadeState::FadeState(const FadeStyle& style)
     : style_(style), fader(TextureManager::hudTextureAtlas.getTexture(style.picture)) {
-    container.setScale(Utils::GFX_SCALE);
     container.addChild(fader);
+    fit();
+}
+
+void FadeState::fit() {
+    container.setScale(Utils::GFX_SCALE);
     fader.setWidth(Utils::WIDTH);
     fader.setHeight(Utils::HEIGHT);
 }

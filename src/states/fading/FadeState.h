@@ -28,6 +28,8 @@ public:
     /// Called once for the rise and again for the fade.
     void enterState(Game& game) override;
     void updateState(Game& game) override;
+    /// Covers the logical screen as it is now.
+    void fit();
 
     double alpha() const { return fader.alpha(); }
     bool hasFadedAway() const { return fadedAway_; }

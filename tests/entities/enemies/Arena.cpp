@@ -24,8 +24,8 @@ Arena::Arena(std::vector<platform::Marker> markers, Tile heroTile)
 
 std::vector<Bullet*> Arena::bullets() {
     std::vector<Bullet*> flying;
-    for (const auto& bullet : level().bulletsManager->bullets) {
-        if (bullet && bullet->sprite) flying.push_back(bullet.get());
+    for (Bullet& bullet : level().bulletsManager->bullets) {
+        if (bullet.sprite) flying.push_back(&bullet);
     }
     return flying;
 }

@@ -138,6 +138,27 @@ TEST(Door, WaitsForTheDoorwayToBeEmpty) {
     EXPECT_EQ(board.row(), ".k.D@c.");
 }
 
+/// The rows of the window that an image's own pixels cover, without the margin that its picture was trimmed of.
+std::pair<double, double> rowsDrawn(const platform::Image& image) {
+    const platform::Texture& picture = image.texture;
+    const platform::Rect drawn = image.stageTransform().apply(
+        platform::Rect{picture.offset.x, picture.offset.y, picture.region.width, picture.region.height});
+    return {drawn.y, drawn.bottom()};
+}
+
+// Two worlds' shadow pictures are the crates', trimmed with a margin above them that the door must not add.
+TEST(Door, CastsItsShadowAtItsFootInEveryWorld) {
+    for (int world = 1; world <= 4; ++world) {
+        Board board({"@.D"}, {.world = world});
+        const Block& door = *board.blockAt(6, 5);
+        const auto [doorTop, doorBottom] = rowsDrawn(door.sprite->gfxHandleClip());
+        const auto [shadowTop, shadowBottom] = rowsDrawn(*door.shadow);
+        EXPECT_EQ(doorBottom - doorTop, 32) << "world " << world;
+        EXPECT_EQ(shadowTop - doorTop, 26) << "world " << world;
+        EXPECT_EQ(shadowBottom - doorBottom, 4) << "world " << world;
+    }
+}
+
 int debrisOf(Board& board) {
     return std::ranges::count_if(board.level().particlesManager->particles,
                                  [](const Particle& piece) { return piece.sprite && piece.sprite->name == "bottom"; });

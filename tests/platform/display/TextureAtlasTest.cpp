@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/runtime/Files.h"
+#include "support/Jpeg.h"
 
 namespace {
 
@@ -64,12 +65,19 @@ TEST_F(Atlas, RefusesAPictureTooLargeToDraw) {
         EXPECT_THAT([&] { platform::TextureAtlas(picture, description); },
                     testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(picture), HasSubstr("too large"))));
     }
-    // Refused for the size that it claims, before it is decoded.
+    // Refused for what it claims, before it is decoded: decoding would take a gigabyte, or minutes.
     std::string claims = platform::readFile(picture);
     claims.replace(16, 8, std::string("\0\0\x4e\x20\0\0\x4e\x20", 8));
-    std::ofstream(picture, std::ios::binary) << claims;
-    EXPECT_THAT([&] { platform::TextureAtlas(picture, description); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("too large (20000 x 20000")));
+    const std::pair<std::string, std::string> costly[] = {
+        {claims, "too large (20000 x 20000"},
+        {jpeg::headed(0xCA, 20000, 20000) + "\xFF\xD9", "too large (20000 x 20000"},
+        {jpeg::progressive(8, 8, 2000), "made of 2000 scans"},
+    };
+    for (const auto& [bytes, why] : costly) {
+        std::ofstream(picture, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_THAT([&] { platform::TextureAtlas(picture, description); },
+                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(picture), HasSubstr(why))));
+    }
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <thread>
 
 #include "platform/display/TextureAtlas.h"
 #include "platform/runtime/Audio.h"
@@ -74,6 +80,55 @@ TEST_F(OddFiles, ASoundFileCutShortIsReported) {
     }
     EXPECT_NO_THROW(silent.loadEffect(cut("audio/SoundCoin.wav", std::string::npos)));
     EXPECT_NO_THROW(silent.loadMusic(cut("audio/MusicMenu.ogg", std::string::npos)));
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether the folder becomes empty within a few seconds.
+bool emptiedSoon(const std::string& folder) {
+    for (int wait = 0; wait < 500 && !std::filesystem::is_empty(folder); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::is_empty(folder);
+}
+
+// A killed run destroys nothing: another process removes its folder after it, even when the kill was meant for its
+// whole group. After a run that ended well, the name may be anyone's, and nothing more is removed.
+TEST(TemporaryFolder, OneToBeRemovedEvenIfKilledIsRemovedHoweverTheProcessEnds) {
+    enum Ending { Killed, GroupInterrupted, Destroyed };
+    const platform::TemporaryFolder temporary;
+    for (const Ending ending : {Killed, GroupInterrupted, Destroyed}) {
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t run = fork();
+        if (run == 0) {
+            setpgid(0, 0);
+            setenv("TMPDIR", temporary.path().c_str(), 1);
+            std::optional<platform::TemporaryFolder> folder(std::in_place,
+                                                            platform::TemporaryFolder::Removal::EvenIfKilled);
+            std::ofstream(folder->path() + "/tumblewick_005.json") << "{}";
+            const std::string path = folder->path();
+            if (ending == Destroyed) folder.reset(), std::filesystem::create_directory(path);
+            if (write(report[1], "!", 1) != 1 || ending == Destroyed) _exit(0);
+            pause();
+        }
+        close(report[1]);
+        char word = 0;
+        ASSERT_EQ(read(report[0], &word, 1), 1);
+        close(report[0]);
+        if (ending == Killed) kill(run, SIGKILL);
+        if (ending == GroupInterrupted) kill(-run, SIGINT);
+        waitpid(run, nullptr, 0);
+        if (ending == Destroyed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_FALSE(std::filesystem::is_empty(temporary.path())) << "another's folder was removed";
+            std::filesystem::remove_all(temporary.path());
+            std::filesystem::create_directory(temporary.path());
+        } else {
+            EXPECT_TRUE(emptiedSoon(temporary.path())) << ending;
+        }
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ WINDOW = 1024
 BANDS = 10 ** (np.arange(17, 43) / 10)  # Centres of the thirds of an octave from 50 Hz to 16 kHz.
 PHONE_CUTOFF = 500  # A phone's speaker gives little below this, and falls away at 24 dB an octave.
 MOMENT = 0.4  # Seconds over which loudness is heard from moment to moment.
+LISTENING_SPL = 90  # Decibels at the ear that a full-scale sine comes to, from a phone's speaker turned well up.
+HEARD = 13 - LISTENING_SPL  # A third of an octave fainter than 13 dB at the ear is lost in a quiet room.
 
 
 def load(path):
@@ -110,8 +112,9 @@ def loudness_range(sound):
     return np.subtract(*np.percentile(_gated(levels, -20), [95, 10]))
 
 
-def bandgram(sound):
-    """Power in thirds of an octave, every 10 ms: rows are moments, columns bands. A full-scale sine gives 0 dB."""
+def bandgram(sound, low=BANDS * 2 ** (-1 / 6), high=BANDS * 2 ** (1 / 6)):
+    """Power in thirds of an octave, every 10 ms: rows are moments, columns bands. A full-scale sine gives 0 dB.
+    Other bands may be given by their edges."""
     mono = np.atleast_2d(sound).mean(axis=0)
     padded = np.pad(mono, (WINDOW // 2, WINDOW))
     starts = np.arange((len(padded) - WINDOW) // FRAME) * FRAME
@@ -119,15 +122,15 @@ def bandgram(sound):
     spectra = np.abs(np.fft.rfft(padded[starts[:, None] + np.arange(WINDOW)] * taper, axis=1)) ** 2
     spectra /= (taper.sum() / 2) ** 2 / 2
     frequency = np.fft.rfftfreq(WINDOW, 1 / RATE)
-    low, high = BANDS * 2 ** (-1 / 6), BANDS * 2 ** (1 / 6)
     members = (frequency >= low[:, None]) & (frequency < high[:, None])
-    nearest = np.abs(frequency - BANDS[:, None]).argmin(axis=1)  # The lowest bands are narrower than a bin.
-    members[np.arange(len(BANDS)), nearest] |= ~members.any(axis=1)
+    nearest = np.abs(frequency - np.sqrt(low * high)[:, None]).argmin(axis=1)  # Low bands are narrower than a bin.
+    members[np.arange(len(low)), nearest] |= ~members.any(axis=1)
     return spectra @ members.T
 
 
-def likeness(first, second, floor=-80):
-    """The mean difference in decibels between two sounds' spectrograms, where either of them is heard."""
+def likeness(first, second, floor=HEARD):
+    """The mean difference in decibels between two sounds' spectrograms, where either of them is heard: where a band
+    stands above `floor`."""
     levels = [np.maximum(decibels(bandgram(sound)), floor) for sound in (first, second)]
     length = max(len(level) for level in levels)
     a, b = [np.pad(level, ((0, length - len(level)), (0, 0)), constant_values=floor) for level in levels]
@@ -193,3 +196,111 @@ def centroid(sound):
 def share_between(sound, low, high):
     power = bandgram(sound).sum(axis=0)
     return decibels(power[(BANDS >= low) & (BANDS <= high)].sum() / power.sum())
+
+
+
+# How the ear hears the grain of a sound: how sharp it is and how rough. Both work on critical bands, the stretches of
+# the cochlea that hear as one, counted in Bark.
+
+_AUDIBLE = np.geomspace(20, 20000, 2000)
+
+
+def bark(frequency):
+    return 13 * np.arctan(0.00076 * frequency) + 3.5 * np.arctan((frequency / 7500) ** 2)
+
+
+def from_bark(place):
+    return np.interp(place, bark(_AUDIBLE), _AUDIBLE)
+
+
+def critical_bandwidth(frequency):
+    return 25 + 75 * (1 + 1.4 * (frequency / 1000) ** 2) ** 0.69
+
+
+_HALF_BARK_EDGES = from_bark(np.arange(0, 24.5, 0.5))
+_HALF_BARK_PLACES = np.arange(0.25, 24, 0.5)
+_PLACES = np.arange(0.05, 24, 0.1)  # Where specific loudness is worked out, a tenth of a Bark apart.
+
+
+def _threshold_in_quiet(frequency):
+    khz = np.maximum(frequency, 20) / 1000
+    return 3.64 * khz ** -0.8 - 6.5 * np.exp(-0.6 * (khz - 3.3) ** 2) + 1e-3 * khz ** 4
+
+
+def specific_loudness(sound):
+    """Sones per Bark at each of `_PLACES`, summed over the sound's 10 ms moments.
+
+    Each half Bark's level excites the cochlea around it, falling 27 dB a Bark below and less steeply above, the more so
+    the louder it is; the excitation is then heard against the threshold in quiet."""
+    levels = decibels(bandgram(sound, _HALF_BARK_EDGES[:-1], _HALF_BARK_EDGES[1:])) + LISTENING_SPL
+    levels = levels[levels.max(axis=1) > 0]
+    distance = _PLACES[None, :] - _HALF_BARK_PLACES[:, None]
+    upward = np.minimum(-24 - 230 / from_bark(_HALF_BARK_PLACES)[None, :, None] + 0.2 * levels[:, :, None], -5)
+    spread = levels[:, :, None] + np.where(distance > 0, upward * distance, 27 * distance)
+    excitation = (10 ** (spread / 10)).sum(axis=1)
+    quiet = 10 ** (_threshold_in_quiet(from_bark(_PLACES)) / 10)
+    loudness = 0.08 * quiet ** 0.23 * ((0.5 + 0.5 * excitation / quiet) ** 0.23 - 1)
+    return np.maximum(loudness, 0).sum(axis=0)
+
+
+SHARPNESS_SCALE = 0.0972  # Puts a critical band of noise at 1 kHz and 60 dB at 1 acum.
+
+
+def sharpness(sound):
+    """In acum: the balance point of the specific loudness along the cochlea, the top bands weighing more, growing
+    from 15.8 Bark up as hearing finds high sounds sharper than their place alone says."""
+    loudness = specific_loudness(sound)
+    weight = np.where(_PLACES > 15.8, 0.15 * np.exp(0.42 * (_PLACES - 15.8)) + 0.85, 1)
+    return SHARPNESS_SCALE * (loudness * weight * _PLACES).sum() / max(loudness.sum(), 1e-12)
+
+
+ENVELOPE_RATE = RATE // 42  # Enough for the fastest flutter that is heard as roughness.
+ROUGHEST = 70  # Hertz of amplitude modulation that sounds roughest.
+SLOWEST_ROUGH = 20  # Slower than this, a flutter is heard as a beat or a swell.
+ROUGHNESS_SCALE = 2.136  # Puts a 1 kHz tone fully modulated at 70 Hz at 1.
+
+
+def _band_envelopes(sound):
+    """The envelope of each critical band, from 1.5 to 22.5 Bark, at `ENVELOPE_RATE`."""
+    mono = np.atleast_2d(sound).mean(axis=0)
+    size = 1 << (len(mono) + RATE // 10).bit_length()
+    spectrum = np.fft.rfft(mono, size)
+    frequency = np.fft.rfftfreq(size, 1 / RATE)
+    centres = from_bark(np.arange(1.5, 23))
+    passes = 1 / np.sqrt(1 + ((frequency - centres[:, None]) / (critical_bandwidth(centres)[:, None] / 2)) ** 8)
+    analytic = np.fft.ifft(np.pad(2 * spectrum * passes, ((0, 0), (0, size - len(frequency)))), axis=1)
+    slow = size * ENVELOPE_RATE // RATE
+    envelope = np.fft.irfft(np.fft.rfft(np.abs(analytic), axis=1)[:, :slow // 2 + 1], slow, axis=1) * slow / size
+    return np.maximum(envelope, 0)
+
+
+def roughness(sound):
+    """How deeply each critical band's envelope flutters 20 to 250 times a second about its mean over 50 ms, weighed
+    by how loud the band is. Only what follows a band's attack counts: a knock's own onset and the exponential decay of
+    anything struck are heard as a knock, not as roughness, and a steady tone or a slow swell is smooth."""
+    envelope = _band_envelopes(sound)
+    span = ENVELOPE_RATE // SLOWEST_ROUGH
+    total = np.concatenate([np.zeros((len(envelope), 1)), np.cumsum(np.pad(envelope, ((0, 0), (span // 2, span))),
+                                                                    axis=1)], axis=1)
+    mean = (total[:, span:] - total[:, :-span])[:, :envelope.shape[1]] / span
+    swing = np.clip(envelope / np.maximum(mean, 1e-12) - 1, -1, 1)  # No flutter is deeper than full.
+    rate = np.fft.rfftfreq(swing.shape[1], 1 / ENVELOPE_RATE)
+    weight = np.exp(-0.5 * np.log2(np.maximum(rate, 1e-3) / ROUGHEST) ** 2)
+    flutter = np.fft.irfft(np.fft.rfft(swing, axis=1) * weight, swing.shape[1], axis=1)
+    peak = envelope.max(axis=1, keepdims=True)
+    attacked = (envelope >= peak / np.sqrt(2)).argmax(axis=1)
+    after = (np.arange(envelope.shape[1]) > attacked[:, None] + span // 2) & (envelope > peak * 0.03)
+    body = (envelope ** 2 * after).sum(axis=1)
+    depth = np.sqrt((envelope ** 2 * flutter ** 2 * after).sum(axis=1) / np.maximum(body, 1e-30))
+    whole = (envelope ** 2).sum(axis=1)
+    heard = whole > whole.max() * 1e-4  # Bands 40 dB under the loudest are masked.
+    # Loudness grows as the cube root of power, so a band's body is weighed so against its whole.
+    return ROUGHNESS_SCALE * (body ** 0.3 * depth)[heard].sum() / (whole ** 0.3)[heard].sum()
+
+
+def loudest_instant(sound, span=0.005):
+    """When the loudest `span` seconds begin, in seconds, weighted as the broadcast measure weights loudness."""
+    power = (filtered(np.atleast_2d(sound), _loudness_weighting) ** 2).sum(axis=0)
+    width = round(span * RATE)
+    total = np.concatenate([[0], np.cumsum(power)])
+    return np.argmax(total[width:] - total[:-width]) / RATE
