@@ -8,23 +8,24 @@ from .common import BOLD, CLEAR, SOFT, chimes, effect, knock, mallets, rubble
 
 @effect(SOFT)
 def block_push():
-    """A shoulder knocks the block, which grates over the grit as it starts to slide.
+    """A shoulder knocks the block, which scuffs over the floor as it starts to slide.
 
-    It is heard more than anything else, so it sits up where the music leaves room."""
-    grit = tremolo(noise(0.26, 2600, 6000, seed=7), 38, 0.7)
-    return mix(0.12 * thump(0.08, 210, 150), 0.35 * knock(1400, 0.04), (0.015, 0.8 * swell(grit, 0.02, 0.18)))
+    It is heard more than anything else, so the knock is short and woody, up where the music leaves room, and the
+    scuff under it soft."""
+    scuff = swell(noise(0.12, 1450, 4000, seed=7), 0.02, 0.09)
+    return mix(0.6 * thump(0.08, 195, 145), knock(2300, 0.065), (0.02, 0.12 * scuff))
 
 
 @effect(SOFT)
 def block_impact():
     """The block meets the wall: a hard clack over a dull bump."""
-    return mix(0.45 * thump(0.12, 170, 100), knock(620, 0.07), 0.5 * decay(noise(0.02, 1500, 4500, seed=3), 0.001))
+    return mix(0.45 * thump(0.135, 145, 75), knock(470, 0.095), 0.35 * decay(noise(0.02, 1300, 4500, seed=3), 0.001))
 
 
 @effect(CLEAR)
 def block_destroyed():
-    crunch = tremolo(decay(noise(0.25, 300, 2000)), 55, 0.6)
-    return mix(0.7 * thump(0.12, 240, 120), crunch, (0.04, 0.5 * rubble((900, 620, 1150, 520, 800, 680), 0.045)))
+    crunch = tremolo(decay(noise(0.12, 240, 1400)), 32, 0.43)
+    return mix(0.55 * thump(0.13, 170, 140), crunch, (0.06, 0.76 * rubble((1350, 930, 1720, 780, 1200, 1020), 0.068)))
 
 
 @effect(CLEAR)
@@ -36,8 +37,8 @@ def block_enemy_hit():
 
 @effect(SOFT)
 def block_appear():
-    puff = swell(whoosh(glide(0.14, 400, 1600), 700), 0.08, 0.05)
-    return mix(0.4 * puff, (0.06, bubble(260, 0.1)), (0.11, 0.7 * mallets("G4 D5", 0.05)))
+    puff = swell(whoosh(glide(0.21, 800, 1930), 370), 0.097, 0.075)
+    return mix(0.28 * puff, (0.045, bubble(290, 0.075)), (0.153, mallets("G4 D5", 0.068)))
 
 
 @effect(CLEAR)
@@ -53,8 +54,8 @@ def item_appear():
 @effect(CLEAR)
 def door_open():
     """The latch, the hinge, and a rising pair of notes that says it is good news."""
-    hinge = swell(band(tone(glide(0.24, 70, 95, 150), SAW), 400, 1500), 0.05, 0.1)
-    return mix(knock(700, 0.05), (0.04, hinge), (0.2, 0.6 * mallets("C5 G5", 0.08, 0.3)))
+    hinge = swell(band(tone(glide(0.17, 78, 72, 215), SAW), 275, 1420), 0.05, 0.1)
+    return mix(knock(1040, 0.058), (0.031, hinge), (0.32, 0.85 * mallets("C5 G5", 0.118, 0.456)))
 
 
 @effect(CLEAR)
@@ -72,14 +73,15 @@ def door_exit():
 
 @effect(SOFT)
 def shake():
-    return run([rubble((520, 760, 610), 0.022), rubble((580, 830, 490), 0.022)] * 2, 0.09, 0.9)
+    """The chest is shaken twice, and what is in it rattles."""
+    return run([rubble((530, 775, 620), 0.014), rubble((470, 670, 390), 0.014)] * 2, 0.16, 0.75)
 
 
 @effect(CLEAR)
 def ground_stomp():
     """A rock lands: the ground booms, and gravel jumps and patters down."""
-    return mix(0.6 * thump(0.32, 140, 62), 0.6 * decay(noise(0.2, 400, 2200, seed=5), 0.002),
-               (0.03, 0.6 * rubble((1250, 900, 1500, 760, 1100, 980), 0.035)))
+    return mix(0.86 * thump(0.24, 107, 76), 0.68 * decay(noise(0.2, 210, 470, seed=5), 0.002),
+               (0.046, 0.64 * rubble((1390, 1000, 1670, 840, 1220, 1090), 0.064)))
 
 
 @effect(BOLD)

@@ -15,9 +15,10 @@ def hero_spotted():
 
 @effect(SOFT)
 def dig():
-    scoops = [mix(decay(whoosh(glide(0.14, 1400, 600), 900, seed), 0.012), 0.3 * thump(0.07, 190, 130))
+    """Two scoops of earth, and the clods that fall off the second."""
+    scoops = [mix(decay(whoosh(glide(0.115, 960, 390), 360, seed), 0.012), 0.47 * thump(0.07, 190, 130))
               for seed in (0, 2)]
-    return mix(run(scoops, 0.12, 0.8), (0.2, 0.15 * rubble((750, 980, 640), 0.035)))
+    return mix(run(scoops, 0.2, 0.875), (0.33, 0.35 * rubble((840, 1100, 720), 0.048)))
 
 
 def _cluck(seconds, *pitches):
@@ -48,46 +49,48 @@ def _crackle(seconds, seed):
 @effect(CLEAR)
 def fire_1():
     """A blaze catches."""
-    return swell(tremolo(whoosh(glide(0.6, 220, 620, 380), 600), 17, 0.4) + _crackle(0.6, 3), 0.1, 0.4)
+    return swell(tremolo(whoosh(glide(0.63, 370, 650, 210), 1040), 4.8, 0.14) + 1.94 * _crackle(0.63, 3), 0.16, 0.3)
 
 
 @effect(SOFT)
 def fire_2():
     """A fireball leaves."""
-    flame = swell(whoosh(glide(0.3, 300, 900), 300, seed=4), 0.05, 0.2) + 1.5 * _crackle(0.3, 5)
-    return mix(flame, (0.16, 0.6 * _crackle(0.25, 9)))
+    flame = swell(whoosh(glide(0.44, 340, 1340), 175, seed=4), 0.04, 0.18) + 1.27 * _crackle(0.44, 5)
+    return mix(flame, (0.175, 0.7 * _crackle(0.25, 9)))
 
 
 @effect(SOFT)
 def water_bullet():
-    squirt = decay(whoosh(glide(0.18, 1400, 3200), 1000), 0.01)
-    return mix(bubble(480, 0.13), 0.4 * squirt, (0.07, 0.4 * bubble(900)))
+    squirt = decay(whoosh(glide(0.154, 1780, 2480), 580), 0.01)
+    return mix(bubble(573, 0.174), 0.63 * squirt, (0.109, 0.44 * bubble(1210)))
 
 
 @effect(SOFT)
 def splash():
-    spray = decay(noise(0.5, 600, 5000), 0.015)
-    return mix(0.8 * bubble(190, 0.11), (0.02, 0.7 * spray), (0.13, 0.35 * bubbles((760, 1050, 620, 1250, 880), 0.06)))
+    """The carp breaks the surface: a gulp, the spray, and drops falling back."""
+    spray = decay(noise(0.32, 870, 2660), 0.01)
+    drops = bubbles((530, 740, 440, 880, 620), 0.058)
+    return mix(0.7 * bubble(232, 0.0925), (0.047, 0.72 * spray), (0.097, 0.59 * drops))
 
 
 @effect(CLEAR)
 def woosh():
-    return swell(whoosh(glide(0.35, 350, 1500, 450), 700), 0.16, 0.18)
+    return swell(whoosh(glide(0.56, 650, 2800, 490), 340), 0.086, 0.14)
 
 
 @effect(CLEAR)
 def wind_strong():
-    gust = whoosh(glide(1.4, 300, 700, 520, 820, 340), 500)
-    howl = whoosh(vibrato(glide(1.4, 600, 1150, 900, 1250, 650), 3, 0.6), 60, seed=2)
-    return swell(tremolo(gust + 0.5 * howl, 1.8, 0.5), 0.45, 0.7)  # It blows in gusts.
+    gust = whoosh(glide(1.73, 415, 1000, 750, 930, 360), 275)
+    howl = whoosh(vibrato(glide(1.73, 600, 1150, 900, 1250, 650), 3, 0.6), 60, seed=2)
+    return swell(tremolo(gust + 0.28 * howl, 2.7, 0.47), 0.3, 0.585)  # It blows in gusts.
 
 
 @effect(BOLD)
 def impact_big():
     """A boss slams down: stone splits with a crash, and the floor booms under it."""
-    crash = decay(noise(0.25, 600, 3000, seed=8), 0.001)
-    slam = mix(0.6 * thump(0.45, 120, 48), crash, 0.8 * knock(700, 0.25))
-    return mix(echo(slam, 0.13, 0.4), (0.1, 0.2 * rubble((1000, 1300, 800, 1150, 700), 0.06)))
+    crash = decay(noise(0.186, 950, 3450, seed=8), 0.001)
+    slam = mix(0.5 * thump(0.34, 93, 39), crash, 0.97 * knock(722, 0.24))
+    return mix(echo(slam, 0.194, 0.44), (0.15, 0.35 * rubble((1440, 1870, 1150, 1660, 1010), 0.041)))
 
 
 @effect(BOLD)

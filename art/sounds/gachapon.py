@@ -28,7 +28,7 @@ def impact():
 
 @effect(CLEAR)
 def gacha_tap():
-    return mix(knock(784, 0.09), (0.04, 0.35 * rubble((1300, 1050), 0.03)))
+    return mix(knock(930, 0.135), (0.075, 0.5 * rubble((1400, 1160), 0.045)))
 
 
 @effect(CLEAR)

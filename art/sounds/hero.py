@@ -57,7 +57,9 @@ def teleport():
 
 @effect(SOFT)
 def water():
-    return mix(bubbles((330, 520, 420, 700), 0.05), 0.22 * decay(noise(0.28, 700, 3500), 0.02))
+    """The snorvel wades: the water sloshes round it, and drips."""
+    slosh = swell(whoosh(glide(0.27, 850, 570, 210), 200, seed=3), 0.05, 0.19)
+    return mix(0.5 * slosh, (0.11, 0.78 * bubbles((590, 850, 720, 1040), 0.083, 0.7)))
 
 
 @effect(SOFT)

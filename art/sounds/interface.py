@@ -24,7 +24,7 @@ def confirm_short():
 
 @effect(SOFT)
 def select():
-    return mix(decay(tone(glide(0.11, "E5", "G5", "G5", "G5", "G5"), (1, 0.2, 0.06))), 0.2 * knock(1200, 0.02))
+    return mix(decay(tone(glide(0.075, "E6", "G6", "G6", "G6", "G6"), (1, 0.24, 0.27))), 0.11 * knock(1520, 0.028))
 
 
 @effect(SOFT)
@@ -41,13 +41,13 @@ def error():
 @effect(BOLD)
 def title_appear():
     """A shower of stars."""
-    shimmer = swell(noise(0.8, 5000, 9000), 0.25, 0.5)
-    return mix(echo(chimes("C5 E5 G5 A5 C6 D6 E6 G6 C7", 0.045, 0.5, 0.93), 0.16, 0.3), 0.06 * shimmer)
+    shimmer = swell(noise(0.95, 4500, 7300), 0.175, 0.46)
+    return mix(echo(chimes("C5 E5 G5 A5 C6 D6 E6 G6 C7", 0.044, 0.785, 0.866), 0.206, 0.2), 0.143 * shimmer)
 
 
 @effect(CLEAR)
 def unlock():
-    return mix(run([knock(1500, 0.03), knock(1000, 0.05)], 0.07), (0.16, 0.7 * chimes("G5 C6 G6", 0.08)))
+    return mix(run([knock(1670, 0.025), knock(1120, 0.031)], 0.053), (0.216, 0.76 * chimes("G5 C6 G6", 0.116)))
 
 
 def _syllable(note):
