@@ -87,6 +87,7 @@ void fuzz(std::string_view bytes) {
             default:
                 storage.keepCopy("save.json", input.take(input.next()), "fuzzing");
         }
-        if (platform::readFile(outside) != "outside") std::abort();
     }
+    // Nothing writes the file again, so a write through a link at any step shows at the end.
+    if (platform::readFile(outside) != "outside") std::abort();
 }

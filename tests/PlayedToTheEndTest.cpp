@@ -263,12 +263,13 @@ TEST_F(PlayedToTheEnd, FromTheLogoThroughEveryLevelToTheGachapon) {
     for (const platform::Image* lock : worlds().locks) EXPECT_FALSE(lock->visible);
 
     // Coins come by chance and only while playing, so a player short of a draw goes through the last world again.
-    // Some solutions need the lesson that only a first visit has; those levels are given up.
+    // A lesson is skipped now, and its solution wins all the same; a level whose luck runs out is given up.
     for (int round = 1; coins() < GachaponState::kPrice; ++round) {
         ASSERT_LE(round, kMostRoundsForCoins) << "still " << coins() << " coins after playing on";
         pickLevel(1);
         for (int number = 1; number <= kLevelsPerWorld; ++number) {
             if (tryToWin(kWorlds, number, kAttemptsPerReplay)) continue;
+            EXPECT_FALSE(kLessons.contains({kWorlds, number})) << "the lesson is lost on a replay";
             giveUp(kWorlds, number);
             if (number < kLevelsPerWorld) pickLevel(number + 1);
         }

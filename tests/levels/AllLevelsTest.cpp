@@ -35,9 +35,19 @@ TEST_P(EveryLevel, IsWonByItsSolutionInItsSteps) {
     const auto& properties = level.map.properties;
     ASSERT_TRUE(properties.contains("steps") && properties.contains("solution")) << level.map.source;
 
-    const solver::Rehearsal rehearsal = solver::rehearse(level, properties.at("solution"));
-    EXPECT_TRUE(rehearsal.won) << rehearsal.failure;
-    EXPECT_EQ(rehearsal.steps, std::stoi(properties.at("steps")));
+    const std::string& solution = properties.at("solution");
+    const int steps = std::stoi(properties.at("steps"));
+    // A lesson is given only until the next level is open; without it the creatures start sooner.
+    for (const bool nextOpen : {false, true}) {
+        if (nextOpen && !solver::playsOtherwiseOnAReplay(level)) break;
+        SCOPED_TRACE(nextOpen ? "with the next level open" : "on a first visit");
+        const solver::Rehearsal rehearsal = solver::rehearse(level, solution, solver::kDefaultSeed, nextOpen);
+        EXPECT_TRUE(rehearsal.won) << rehearsal.failure;
+        EXPECT_EQ(rehearsal.steps, steps);
+        EXPECT_EQ(rehearsal.outOfView, "") << "the hero waits out of the picture";
+    }
+    // A new player's timing is loose.
+    EXPECT_EQ(solver::unforgivingRest(level, solution, steps, 1), "");
 }
 
 TEST_P(EveryLevel, SparesAHeroWhoStandsStillAtFirst) {

@@ -131,9 +131,9 @@ std::unique_ptr<Enemy> EnemiesManager::createEnemy(const GenericScript& record) 
             return std::make_unique<LongNeckLadyEnemy>(level, x, y, direction);
         case Fire:
             return std::make_unique<FireEnemy>(level, x, y, direction, threshold);
-        default:
-            return nullptr;
     }
+    // No default, so that the compiler names a code that has no case. A map may hold any number: no enemy for it.
+    return nullptr;
 }
 
 void EnemiesManager::startLevel() {

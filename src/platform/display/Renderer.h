@@ -14,7 +14,8 @@ namespace platform {
 
 class Stage;
 
-/// Draws a stage through an SDL renderer, one draw call for each batch.
+/// Draws a stage through an SDL renderer. A GPU draws each batch of the frame's triangles in a draw call; for SDL's
+/// software renderer, most of the frame is blended in main memory, and only where it changed.
 class Renderer {
 public:
     /// Borrows the SDL renderer, and for a software renderer without a window, the surface that it draws into.

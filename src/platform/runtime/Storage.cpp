@@ -82,8 +82,9 @@ Storage::Storage(std::string folder) : folder_(std::move(folder)) {
     std::signal(SIGXFSZ, SIG_IGN);  // A file-size limit is then a failed write, like a full disk.
     const FolderLock lock = lockFolder(folder_);
     folderHandle_ = lock.handle;
-    if (lock.outcome == Lock::kTaken)
+    if (lock.outcome == Lock::kTaken) {
         throw std::runtime_error("another copy of the game is already running on " + folder_);
+    }
     if (lock.outcome == Lock::kRefused) {
         throw std::runtime_error("cannot lock " + folder_ + " (" + lock.reason +
                                  "), so another copy of the game could use it at the same time");
@@ -182,11 +183,10 @@ bool Storage::store(const std::string& name, std::string_view bytes) {
     return true;
 }
 
-bool Storage::storeUnsaved() {
+void Storage::storeUnsaved() {
     for (auto file = unsaved_.begin(); file != unsaved_.end();) {
         file = write(file->first, file->second) ? unsaved_.erase(file) : std::next(file);
     }
-    return unsaved_.empty();
 }
 
 bool Storage::write(const std::string& name, std::string_view bytes) {

@@ -33,9 +33,8 @@ public:
     /// again if it has gone. A failure is one line on stderr, and false; the bytes are then kept, and written with the
     /// next store of any file or by `storeUnsaved`.
     bool store(const std::string& name, std::string_view bytes);
-    /// Tries again to write what a store could not. False while anything is still unsaved.
-    bool storeUnsaved();
-    bool hasUnsaved() const { return !unsaved_.empty(); }
+    /// Tries again to write what a store could not.
+    void storeUnsaved();
 
 private:
     std::string pathOf(const std::string& name) const { return folder_ + "/" + name; }

@@ -146,7 +146,11 @@ public:
         FramePacer pacer(lastFrame);
         while (!runtime.isQuitting()) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) handle(event, runtime);
+            while (SDL_PollEvent(&event)) {
+                // A touch is in the window's pixels of its moment, so the stage must have the size it was made in.
+                if (event.type != SDL_WINDOWEVENT) followSize(runtime);
+                handle(event, runtime);
+            }
             followSize(runtime);
             if (runtime.isActive()) {
                 const auto now = SteadyClock::now();

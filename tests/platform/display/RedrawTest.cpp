@@ -23,27 +23,44 @@ std::vector<int> framesThatDiffer(Session& session, int frames, const std::funct
     return differing;
 }
 
-TEST(Redraw, AWindowThatRedrawsOnlyWhatChangedShowsWhatAFreshPictureWould) {
+struct Stop {
+    const char* name;
+    ScreenKind screen;
+    const char* level;  ///< Entered in place of the screen, where given.
+};
+
+void PrintTo(const Stop& stop, std::ostream* out) {
+    *out << stop.name;
+}
+
+class Redraw : public testing::TestWithParam<Stop> {};
+
+TEST_P(Redraw, AWindowThatRedrawsOnlyWhatChangedShowsWhatAFreshPictureWould) {
     Session session({.width = kWidth, .height = kHeight});
-    const struct {
-        ScreenKind screen;
-        const char* level;
-    } stops[] = {{ScreenKind::IntroState, nullptr},
-                 {ScreenKind::SplashState, nullptr},
-                 {ScreenKind::LevelSelectionState, nullptr},
-                 {ScreenKind::LevelState, "level 1 1"},
-                 {ScreenKind::LevelState, "level 2 10"},
-                 // Foods that squash and stretch as they settle.
-                 {ScreenKind::LevelState, "level 4 1"}};
-    for (const auto& [screen, level] : stops) {
-        if (level) {
-            interpret(session, level);
-        } else {
-            session.game().jumpTo(screen);
-        }
-        EXPECT_EQ(framesThatDiffer(session, 90), std::vector<int>{}) << static_cast<int>(screen) << level;
+    const Stop& stop = GetParam();
+    if (stop.level) {
+        interpret(session, stop.level);
+    } else {
+        session.game().jumpTo(stop.screen);
     }
+    EXPECT_EQ(framesThatDiffer(session, 90), std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Redraw,
+                         testing::Values(Stop{"Story", ScreenKind::IntroState, nullptr},
+                                         Stop{"Title", ScreenKind::SplashState, nullptr},
+                                         Stop{"LevelSelection", ScreenKind::LevelSelectionState, nullptr},
+                                         Stop{"Level1_1", ScreenKind::LevelState, "level 1 1"},
+                                         Stop{"Level2_10", ScreenKind::LevelState, "level 2 10"},
+                                         // Foods that squash and stretch as they settle.
+                                         Stop{"Level4_1", ScreenKind::LevelState, "level 4 1"}),
+                         [](const testing::TestParamInfo<Stop>& stop) { return stop.param.name; });
+
+TEST(RedrawWhileWalking, TheCameraFollowingTheHeroAndStoppingShowsWhatAFreshPictureWould) {
     // A walk to the right and back: the camera follows, and everything moves at once and then stops.
+    Session session({.width = kWidth, .height = kHeight});
+    interpret(session, "level 4 1");
+    session.wait(90);
     const auto walk = [&session](int frame) {
         const double x = kWidth / 2 + 3 * (frame < 60 ? frame : 120 - frame);
         if (frame == 0) session.down(x, kHeight / 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "platform/display/Button.h"
@@ -278,29 +279,46 @@ TEST(Rendering, PicturesBlendedInMemoryGetTheRenderersOwnPixels) {
     }
 }
 
+/// A stage of 40 pixels a side on blue, opaque red tiles of 8 texels that start the frame, and a white picture over
+/// all of them, which leaves white wherever the tiles leave a gap once it is gone.
+struct TilesUnderACover {
+    /// Each tile's place and scale across and down.
+    explicit TilesUnderACover(std::initializer_list<std::array<double, 4>> tiles) {
+        Bitmap sheet(8, 8);
+        std::ranges::fill(sheet.pixels, Pixel{200, 40, 40, 255});
+        const Texture tile = Texture::of(sheet);
+        stage.color = 0x336699;
+        for (const auto& [x, y, scaleX, scaleY] : tiles) {
+            auto& image = stage.emplaceChild<Image>(tile);
+            image.setPosition(x, y);
+            image.scaleX = scaleX;
+            image.scaleY = scaleY;
+        }
+        Bitmap white(1, 1);
+        white.pixels[0] = {255, 255, 255, 255};
+        cover = &stage.emplaceChild<Image>(Texture::of(white));
+        cover->setScale(40);
+    }
+
+    /// The window's picture once the cover is gone, drawn after three frames with it: the tiles' texels are kept.
+    Bitmap uncovered(Offscreen& window) {
+        cover->visible = true;
+        for (int frame = 0; frame < 3; ++frame) window.redraw(stage);
+        cover->visible = false;
+        return window.redraw(stage);
+    }
+
+    Stage stage{40, 40};
+    Image* cover = nullptr;
+};
+
 TEST(Rendering, TheBackgroundIsLeftUnpaintedOnlyWhereOpaquePicturesCoverAllOfIt) {
     // Opaque tiles that the frame starts with paint the stage over, so its background need not be painted first;
     // a gap of a pixel between them must still show it, whatever the picture before left there.
-    Bitmap sheet(8, 8);
-    std::ranges::fill(sheet.pixels, Pixel{200, 40, 40, 255});
-    const Texture tile = Texture::of(sheet);
-    Stage stage(40, 40);
-    stage.color = 0x336699;
-    for (const auto& [x, y, scaleX, scaleY] :
-         {std::tuple{0.0, 0.0, 2.5, 5.0}, {20, 0, 19 / 8.0, 2.5}, {20, 20, 2.5, 2.5}}) {
-        auto& image = stage.emplaceChild<Image>(tile);
-        image.setPosition(x, y);
-        image.scaleX = scaleX;
-        image.scaleY = scaleY;
-    }
-    Bitmap white(1, 1);
-    white.pixels[0] = {255, 255, 255, 255};
-    auto& cover = stage.emplaceChild<Image>(Texture::of(white));
-    cover.setScale(40);
+    TilesUnderACover tiles{{0, 0, 2.5, 5}, {20, 0, 19 / 8.0, 2.5}, {20, 20, 2.5, 2.5}};
+    const Stage& stage = tiles.stage;
     Offscreen window(40, 40);
-    for (int frame = 0; frame < 3; ++frame) window.redraw(stage);  // The tiles' texels are kept by now.
-    cover.visible = false;
-    const Bitmap shown = window.redraw(stage);
+    const Bitmap shown = tiles.uncovered(window);
     EXPECT_EQ(shown.at(39, 5), Pixel::of(0x336699)) << "the gap beside the upper right tile";
     EXPECT_EQ(shown.at(10, 10), (Pixel{200, 40, 40, 255}));
     EXPECT_EQ(shown.pixels, takeScreenshot(stage).pixels);
@@ -370,6 +388,20 @@ TEST(Rendering, ARenderTextureComposesStretchedPictures) {
     EXPECT_EQ(screen(stage), Rows{".rbgg"});
     canvas.clear();
     EXPECT_EQ(screen(stage), Rows{"....."});
+}
+
+TEST(Rendering, ATileThatTheStagesEdgeCutsToAPixelOfATexelLeavesTheBackgroundThereAsTheRendererDoes) {
+    // In a window wider than the stage, the stage's edge clips a tile that drifts across it. Scaled three times, a
+    // pixel of it is a third of a texel, which the renderer's clipped copy rounds to nothing: the background shows
+    // in that column, and the tiles that cover the rest do not paint it over.
+    TilesUnderACover tiles{{-23, 0, 3, 3}, {1, 0, 3, 3}, {25, 0, 3, 3}, {-23, 24, 3, 3}, {1, 24, 3, 3}, {25, 24, 3, 3}};
+    for (const auto blending : {Offscreen::Blending::InMemory, Offscreen::Blending::ByRenderer}) {
+        Offscreen window(100, 40, {30, 0}, blending);
+        const Bitmap shown = tiles.uncovered(window);
+        const Bitmap fresh = Offscreen(100, 40, {30, 0}, Offscreen::Blending::ByRenderer).draw(tiles.stage);
+        EXPECT_EQ(shown.at(30, 5), fresh.at(30, 5)) << "the stage's first column";
+        EXPECT_EQ(shown.pixels, fresh.pixels);
+    }
 }
 
 TEST(Rendering, AWindowWiderThanAnUprightScreenShowsOneCentredOnDark) {
