@@ -69,7 +69,7 @@ TEST(Kernels, PremultipliedSharesAndTheirBlendAlikeForEveryAlphaAndValue) {
 }
 
 TEST(Kernels, OpaqueTexelsSpreadAlikeAtEveryRepeatFromEveryStart) {
-    std::vector<std::uint32_t> texels(64);
+    std::vector<std::uint32_t> texels(128);  // Beyond the last texel of any case below.
     for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 0x0B1D2F);
     for (int repeat = 1; repeat <= 7; ++repeat) {
         for (int offset = 0; offset < repeat; ++offset) {
