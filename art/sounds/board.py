@@ -12,8 +12,8 @@ def block_push():
 
     It is heard more than anything else, so the knock is short and woody, up where the music leaves room, and the
     scuff under it soft."""
-    scuff = swell(noise(0.12, 1450, 4000, seed=7), 0.02, 0.09)
-    return mix(0.6 * thump(0.08, 195, 145), knock(2300, 0.065), (0.02, 0.12 * scuff))
+    scuff = swell(noise(0.1, 940, 1900, seed=7), 0.02, 0.075)
+    return mix(0.64 * thump(0.065, 210, 145), knock(1830, 0.09), (0.009, 0.076 * scuff))
 
 
 @effect(SOFT)

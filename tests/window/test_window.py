@@ -19,6 +19,7 @@ from PIL import Image, ImageChops, ImageStat
 
 WIDTH, HEIGHT = 360, 640
 SCALE = WIDTH / 180  # Device pixels to the game's logical ones.
+SAME_PICTURE = 0.1  # Mean difference of a channel, out of 255: the same picture, rounded otherwise here and there.
 SAME_LOOK = 20  # Mean difference of a channel, out of 255: pictures of one screen differ in their animations.
 PATIENCE = 30  # Seconds for any one thing to happen.
 RETAP_SECONDS = 1.5  # A screen that is slow to count its frames may not take the first tap.
@@ -36,6 +37,7 @@ PAUSE_FRAMES = 40  # The pause panel pops up.
 FREEZES = 3  # On each screen of the road.
 FREEZE_APART = 0.4  # Seconds.
 FREEZE_SETTLE = 0.3  # Seconds for the game to see an event and draw.
+BACKGROUND_GROWTH = 10  # Pixels on each side, within the X server's screen.
 STILL_LOGO_FRAMES = 140  # The logo has come out of black, and stays as it is for a second or more.
 # A window that opens wider than high, and that the desktop then makes upright and larger: 3 device pixels to a
 # logical one, so that the same road leads through it.
@@ -341,6 +343,20 @@ class RealWindow(unittest.TestCase):
                                   "otherwise than the game's picture")
                 x.focus(window)
                 self.tap_until_it_goes(x, window, expected[name], tap_x, tap_y, name)
+
+            # Resized in the background, where no frame runs, the window shows the same picture in its middle.
+            self.wait_to_look_like(x, window, expected["level"], "the first level")
+            x.focus(0)
+            time.sleep(FREEZE_SETTLE)
+            shown = x.picture(window)
+            self.xdotool("windowsize", "--sync", window, WIDTH + 2 * BACKGROUND_GROWTH, HEIGHT + 2 * BACKGROUND_GROWTH)
+            time.sleep(FREEZE_SETTLE)
+            placed = x.picture(window, WIDTH + 2 * BACKGROUND_GROWTH, HEIGHT + 2 * BACKGROUND_GROWTH)
+            middle = placed.crop((BACKGROUND_GROWTH, BACKGROUND_GROWTH, BACKGROUND_GROWTH + WIDTH,
+                                  BACKGROUND_GROWTH + HEIGHT))
+            # Not to the bit: a picture cut by the window's edge is rounded otherwise where the stage's edge cuts it.
+            self.assertLess(difference(middle, shown), SAME_PICTURE, "the picture moved or changed in the background")
+            self.assertEqual(placed.getpixel((0, 0)), (0, 0, 0))
         finally:
             x.close()
         game.terminate()

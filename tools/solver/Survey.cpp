@@ -355,6 +355,7 @@ std::set<Tile> obstaclesWithTheRing(const Puzzle& puzzle) {
 /// The group moved so that its first tile is at the origin: groups of one shape have the same.
 std::vector<Tile> shapeOf(const std::vector<Tile>& group) {
     std::vector<Tile> shape;
+    shape.reserve(group.size());
     for (const Tile tile : group) shape.push_back(tile - group.front());
     return shape;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "platform/Sdl.h"
@@ -107,10 +108,14 @@ Point pointOf(int x, int y) {
     return {static_cast<double>(x), static_cast<double>(y)};
 }
 
-void handleMouseButton(const SDL_MouseButtonEvent& event, Runtime& runtime) {
+/// `woken` runs where the press brings the application back to the foreground, before the press lands.
+void handleMouseButton(const SDL_MouseButtonEvent& event, Runtime& runtime, const std::function<void()>& woken) {
     if (event.button != SDL_BUTTON_LEFT) return;
     const bool pressed = event.state == SDL_PRESSED;
-    if (pressed) runtime.setActive(true);  // Not every desktop gives a clicked window the focus.
+    if (pressed && !runtime.isActive()) {
+        runtime.setActive(true);  // Not every desktop gives a clicked window the focus.
+        woken();
+    }
     runtime.touch(pressed ? TouchPhase::Began : TouchPhase::Ended, pointOf(event.x, event.y), kMouseTouchId);
 }
 
@@ -136,7 +141,7 @@ public:
         SDL_GetRendererInfo(target_.get(), &info);
         drawsOnWindowSurface_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         renderer_ = std::make_unique<Renderer>(*target_);
-        size_ = {options.width, options.height};
+        laidOutFor_ = {options.width, options.height};
     }
 
     void run(Runtime& runtime, Showing showing) {
@@ -168,7 +173,7 @@ public:
 private:
     /// Presents only a picture that differs from the one on show.
     void present(const Runtime& runtime) {
-        const Point origin{runtime.screen().x, runtime.screen().y};
+        const Point origin = originOf(runtime);
         if (showing_ == Showing::FirstPictureAgain) {
             if (!shownOnce_) renderer_->draw(runtime.stage, origin);
             shownOnce_ = true;
@@ -190,16 +195,29 @@ private:
     }
 
     /// A desktop may give the window another size than it asked for, at any moment. The game is laid out again once
-    /// for the last size given, before the next frame: the stage then is what a window opened at that size shows.
+    /// for the last size given, before the next frame: the stage then is what a window opened at that size shows. In
+    /// the background, where no frame runs, that waits for the first frame back, and the picture stands in the middle.
     void followSize(Runtime& runtime) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window_.get(), &width, &height);
-        if (width <= 0 || height <= 0 || (width == size_.x && height == size_.y)) return;
-        size_ = {width, height};
-        runtime.resize(width, height);
+        const SDL_Point size = windowSize();
+        if (size.x <= 0 || size.y <= 0 || (size.x == laidOutFor_.x && size.y == laidOutFor_.y)) return;
         renderer_->forgetPicture();
-        if (!runtime.isActive()) present(runtime);
+        if (!runtime.isActive()) return present(runtime);
+        laidOutFor_ = size;
+        runtime.resize(size.x, size.y);
+    }
+
+    /// Where the stage's top left corner goes in the window.
+    Point originOf(const Runtime& runtime) const {
+        const SDL_Point size = windowSize();
+        if (size.x == laidOutFor_.x && size.y == laidOutFor_.y) return {runtime.screen().x, runtime.screen().y};
+        return {static_cast<double>((size.x - runtime.stage.stageWidth) / 2),
+                static_cast<double>((size.y - runtime.stage.stageHeight) / 2)};
+    }
+
+    SDL_Point windowSize() const {
+        SDL_Point size{};
+        SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+        return size;
     }
 
     void handle(const SDL_Event& event, Runtime& runtime) {
@@ -210,15 +228,15 @@ private:
                 return handleWindow(event.window, runtime);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                return handleMouseButton(event.button, runtime);
+                return handleMouseButton(event.button, runtime, [&] { followSize(runtime); });
             case SDL_MOUSEMOTION:  // The stage drops the moves of a finger that is not down.
                 return runtime.touch(TouchPhase::Moved, pointOf(event.motion.x, event.motion.y), kMouseTouchId);
             case SDL_FINGERDOWN:
-                return handleFinger(event.tfinger, TouchPhase::Began, windowSize(), runtime);
+                return handleFinger(event.tfinger, TouchPhase::Began, laidOutSize(), runtime);
             case SDL_FINGERMOTION:
-                return handleFinger(event.tfinger, TouchPhase::Moved, windowSize(), runtime);
+                return handleFinger(event.tfinger, TouchPhase::Moved, laidOutSize(), runtime);
             case SDL_FINGERUP:
-                return handleFinger(event.tfinger, TouchPhase::Ended, windowSize(), runtime);
+                return handleFinger(event.tfinger, TouchPhase::Ended, laidOutSize(), runtime);
             case SDL_KEYDOWN:
                 if (!event.key.repeat) runtime.pressKey(keyOf(event.key));
                 return;
@@ -254,7 +272,8 @@ private:
         }
     }
 
-    Point windowSize() const { return {static_cast<double>(size_.x), static_cast<double>(size_.y)}; }
+    /// Where a finger's share of the window lands: in the window's size as the game is laid out for it.
+    Point laidOutSize() const { return {static_cast<double>(laidOutFor_.x), static_cast<double>(laidOutFor_.y)}; }
 
 public:
     SDL_Window* sdlWindow() const { return window_.get(); }
@@ -266,7 +285,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     Showing showing_ = Showing::Changes;
     bool shownOnce_ = false;
-    SDL_Point size_{};  ///< Of the window, as the game is laid out for it.
+    SDL_Point laidOutFor_{};  ///< The window's size, as the game is laid out for it.
     bool drawsOnWindowSurface_ = false;
 };
 
