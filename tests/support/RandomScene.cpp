@@ -1,6 +1,7 @@
 #include "support/RandomScene.h"
 
 #include <array>
+#include <cstring>
 
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -129,6 +130,9 @@ std::optional<std::string> firstDifference(std::string_view bytes, int frames) {
                                                                     {"redrawn", redrawn.redraw(scene.stage)},
                                                                     {"by the renderer", byRenderer.draw(scene.stage)}};
         for (const auto& [name, picture] : windows) {
+            // Compared whole first: under the fuzzer, a comparison pixel by pixel costs more than the drawing.
+            static_assert(sizeof(Pixel) == 4);
+            if (std::memcmp(picture.pixels.data(), own.pixels.data(), own.pixels.size() * sizeof(Pixel)) == 0) continue;
             for (std::size_t i = 0; i < own.pixels.size(); ++i) {
                 if (picture.pixels[i] == own.pixels[i]) continue;
                 return "frame " + std::to_string(frame) + ", the window " + name + ": pixel " +

@@ -210,8 +210,10 @@ private:
     Point originOf(const Runtime& runtime) const {
         const SDL_Point size = windowSize();
         if (size.x == laidOutFor_.x && size.y == laidOutFor_.y) return {runtime.screen().x, runtime.screen().y};
-        return {static_cast<double>((size.x - runtime.stage.stageWidth) / 2),
-                static_cast<double>((size.y - runtime.stage.stageHeight) / 2)};
+        // Whole pixels, as a window opened at this size places its stage.
+        const int left = (size.x - runtime.stage.stageWidth) / 2;
+        const int top = (size.y - runtime.stage.stageHeight) / 2;
+        return {static_cast<double>(left), static_cast<double>(top)};
     }
 
     SDL_Point windowSize() const {
