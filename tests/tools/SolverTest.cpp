@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/runtime/Files.h"
+#include "solver/Apart.h"
 #include "solver/Refresh.h"
 #include "solver/Rehearsal.h"
 #include "support/Board.h"
@@ -156,6 +157,28 @@ TEST(Solver, CutsRestsThatTheSolutionDoesNotNeed) {
  </properties>)" << kFoodBelowItsBlanket;
     EXPECT_EQ(trimRests(path, {.seeds = 2}), std::make_pair(8, 0));
     EXPECT_EQ(platform::MapFile::load(path).properties.at("solution"), "uuu");
+}
+
+TEST(Solver, CountsTheStopsAtWhichTheStepCounterOrAButtonHidesTheHero) {
+    // Two rows up is the path round the board, under the top of the screen.
+    const LevelMap level{Board::mapOf({"......@", ".......", ".......", "F.o...."})};
+    const struct {
+        const char* moves;
+        int stops;
+    } cases[] = {{"lll", 0}, {"uu", 1}, {"uurr..ll", 3}};
+    for (const auto& [moves, stops] : cases) {
+        SCOPED_TRACE(moves);
+        const Rehearsal rehearsal = rehearse(level, moves);
+        EXPECT_EQ(rehearsal.underHud, stops);
+        if (stops == 0) continue;
+        EXPECT_EQ(rehearsal.firstUnderHud, "column 10, row 3 after 0 steps");
+        EXPECT_GT(rehearsal.mostHudCover, 0);
+        EXPECT_LT(rehearsal.mostHudCover, 0.5);  // The top of its head.
+
+        const Rehearsal apart = rehearseApart(level, {{moves}}, 1).at(0);
+        EXPECT_EQ(std::tie(apart.underHud, apart.firstUnderHud, apart.mostHudCover, apart.failure),
+                  std::tie(rehearsal.underHud, rehearsal.firstUnderHud, rehearsal.mostHudCover, rehearsal.failure));
+    }
 }
 
 }  // namespace

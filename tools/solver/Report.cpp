@@ -28,6 +28,10 @@ constexpr double kMostMovesPerPush = 6;
 constexpr double kMostMedianMovesPerPush = 4.5;  // In each world.
 constexpr double kLeastShareThatCanLose = 0.7;
 
+std::string percent(double share) {
+    return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
+}
+
 struct Measured {
     std::string path;
     int world = 0;
@@ -60,6 +64,18 @@ struct Measured {
             if (!replays[i].outOfView.empty()) return replays[i].outOfView + (i > 0 ? " on a replay" : "");
         }
         return "";
+    }
+    /// The stops at which the step counter or a button hides part of the hero, on the first visit and a replay.
+    std::string underHud() const {
+        std::string text;
+        for (std::size_t i = 0; i < replays.size(); ++i) {
+            const Rehearsal& game = replays[i];
+            if (game.underHud == 0) continue;
+            text += (text.empty() ? "" : ", and ") + std::to_string(game.underHud) +
+                    (game.underHud == 1 ? " stop" : " stops") + (i > 0 ? " on a replay" : "") + " (first at " +
+                    game.firstUnderHud + "; at most " + percent(game.mostHudCover) + " of the hero hidden)";
+        }
+        return text;
     }
     std::vector<Tile> undeclaredIdle() const {
         std::vector<Tile> tiles;
@@ -216,10 +232,6 @@ double rankCorrelation(const std::vector<double>& first, const std::vector<doubl
     return onlyA == 0 || onlyB == 0 ? 0 : both / std::sqrt(onlyA * onlyB);
 }
 
-std::string percent(double share) {
-    return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
-}
-
 std::string movesText(double movesPerPush) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", movesPerPush);
@@ -263,6 +275,7 @@ void printLevel(const Measured& level, bool markdown) {
     }
     if (!level.lone.inAPattern.empty()) std::cout << "; and " << level.lone.inAPattern.size() << " in a grid";
     std::cout << "; route " << (level.outOfView().empty() ? "in view" : "OUT OF VIEW at " + level.outOfView());
+    if (!level.underHud().empty()) std::cout << "; under the HUD at " << level.underHud();
     if (!level.lostReplay().empty()) std::cout << "; stored solution LOSES " << level.lostReplay();
     if (!level.unforgivingRest.empty()) std::cout << "; UNFORGIVING " << level.unforgivingRest;
     std::cout << "\n      idle blocks: " << listOf(level, s.idleBlocks);
@@ -275,6 +288,18 @@ void printLevel(const Measured& level, bool markdown) {
     if (s.nearSampled) std::cout << "; the positions near the start are a sample";
     if (s.nearUnknown > 0) std::cout << "; " << s.nearUnknown << " positions near the start too big to tell";
     std::cout << '\n';
+}
+
+/// How many levels do so, and which: "2 (3-8, 4-1)".
+template <typename Predicate>
+std::string namesOf(const std::vector<Measured>& levels, Predicate holds) {
+    std::string names;
+    int count = 0;
+    for (const Measured& level : levels) {
+        if (!level.failure.empty() || !holds(level)) continue;
+        names += (count++ == 0 ? " (" : ", ") + level.name();
+    }
+    return std::to_string(count) + (count > 0 ? names + ")" : "");
 }
 
 void printTargets(const std::vector<Measured>& levels) {
@@ -328,6 +353,8 @@ void printTargets(const std::vector<Measured>& levels) {
               << " lone obstacles outside a grid: " << countOf([](const Measured& l) { return l.tooStrewn(); }) << "\n"
               << "Levels whose route leaves the view: "
               << countOf([](const Measured& l) { return !l.outOfView().empty(); }) << "\n"
+              << "Levels whose route takes the hero under the step counter or a button: "
+              << namesOf(levels, [](const Measured& l) { return !l.underHud().empty(); }) << "\n"
               << "Levels whose stored solution loses, on a first visit or a replay: "
               << countOf([](const Measured& l) { return !l.lostReplay().empty(); }) << "\n"
               << "Lessons that a rest fewer or more loses: "
