@@ -27,6 +27,7 @@ constexpr std::size_t kMostStrewnObstacles = 2;
 constexpr double kMostMovesPerPush = 6;
 constexpr double kMostMedianMovesPerPush = 4.5;  // In each world.
 constexpr double kLeastShareThatCanLose = 0.7;
+constexpr long kLeastLevelsThatBreakASkull = 2;  // A skull block is there because it breaks.
 
 std::string percent(double share) {
     return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
@@ -101,6 +102,14 @@ struct Measured {
             }
         }
         return "";
+    }
+    bool needsASkullBroken() const { return survey.needsASkullBroken.value_or(false); }
+    std::string skullsText() const {
+        if (!puzzle.skulls) return "";
+        const std::optional<bool>& needed = survey.needsASkullBroken;
+        return !needed   ? "the search cannot tell if a skull block must break"
+               : *needed ? "a skull block must break"
+                         : "no skull block need break";
     }
     bool sceneryTooIdle() const {
         return static_cast<double>(survey.idleScenery.size()) > kMostIdleScenery * survey.scenery.size();
@@ -278,6 +287,7 @@ void printLevel(const Measured& level, bool markdown) {
     if (!level.underHud().empty()) std::cout << "; under the HUD at " << level.underHud();
     if (!level.lostReplay().empty()) std::cout << "; stored solution LOSES " << level.lostReplay();
     if (!level.unforgivingRest.empty()) std::cout << "; UNFORGIVING " << level.unforgivingRest;
+    if (!level.skullsText().empty()) std::cout << "; " << level.skullsText();
     std::cout << "\n      idle blocks: " << listOf(level, s.idleBlocks);
     if (!level.undeclaredIdle().empty()) std::cout << " (UNDECLARED: " << listOf(level, level.undeclaredIdle()) << ")";
     std::cout << "; idle scenery groups " << scenery << (level.sceneryTooIdle() ? " (too many)" : "");
@@ -355,6 +365,12 @@ void printTargets(const std::vector<Measured>& levels) {
               << countOf([](const Measured& l) { return !l.outOfView().empty(); }) << "\n"
               << "Levels whose route takes the hero under the step counter or a button: "
               << namesOf(levels, [](const Measured& l) { return !l.underHud().empty(); }) << "\n"
+              << "Levels that need a skull block broken, or take more steps without: "
+              << namesOf(levels, [](const Measured& l) { return l.needsASkullBroken(); })
+              << (countOf([](const Measured& l) { return l.needsASkullBroken(); }) < kLeastLevelsThatBreakASkull
+                      ? " (too few: target "
+                      : " (target ")
+              << kLeastLevelsThatBreakASkull << " or more)\n"
               << "Levels whose stored solution loses, on a first visit or a replay: "
               << countOf([](const Measured& l) { return !l.lostReplay().empty(); }) << "\n"
               << "Lessons that a rest fewer or more loses: "
