@@ -143,16 +143,18 @@ Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t 
     std::string firstUnderHud;
     double mostHudCover = 0;
     std::string lastStop;
+    bool lastStopCounted = false;
     try {
         playMoves(session, moves, [&] {
             if (outOfView.empty() && !inView(attempt)) outOfView = whereIs(attempt);
-            // The hero is ready more than once after a run of moves, but it stops there once.
+            // The hero is ready more than once where a run of moves ends, while the camera may still be easing.
             const std::string stop = whereIs(attempt);
-            if (std::exchange(lastStop, stop) == stop) return;
-            if (const double cover = hudCover(attempt); cover > 0) {
-                if (underHud++ == 0) firstUnderHud = whereIs(attempt);
-                mostHudCover = std::max(mostHudCover, cover);
-            }
+            if (std::exchange(lastStop, stop) != stop) lastStopCounted = false;
+            const double cover = hudCover(attempt);
+            if (cover == 0) return;
+            mostHudCover = std::max(mostHudCover, cover);
+            if (std::exchange(lastStopCounted, true)) return;
+            if (underHud++ == 0) firstUnderHud = stop;
         });
     } catch (const std::runtime_error& error) {
         failure = error.what();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -77,6 +78,11 @@ struct Measured {
                     game.firstUnderHud + "; at most " + percent(game.mostHudCover) + " of the hero hidden)";
         }
         return text;
+    }
+    double mostHudCover() const {
+        double most = 0;
+        for (const Rehearsal& game : replays) most = std::max(most, game.mostHudCover);
+        return most;
     }
     std::vector<Tile> undeclaredIdle() const {
         std::vector<Tile> tiles;
@@ -300,14 +306,14 @@ void printLevel(const Measured& level, bool markdown) {
     std::cout << '\n';
 }
 
-/// How many levels do so, and which: "2 (3-8, 4-1)".
-template <typename Predicate>
-std::string namesOf(const std::vector<Measured>& levels, Predicate holds) {
+/// How many levels do so, and which, each with a note if asked: "2 (3-8, 4-1)".
+std::string namesOf(const std::vector<Measured>& levels, const std::function<bool(const Measured&)>& holds,
+                    const std::function<std::string(const Measured&)>& note = {}) {
     std::string names;
     int count = 0;
     for (const Measured& level : levels) {
         if (!level.failure.empty() || !holds(level)) continue;
-        names += (count++ == 0 ? " (" : ", ") + level.name();
+        names += (count++ == 0 ? " (" : ", ") + level.name() + (note ? " " + note(level) : "");
     }
     return std::to_string(count) + (count > 0 ? names + ")" : "");
 }
@@ -363,8 +369,11 @@ void printTargets(const std::vector<Measured>& levels) {
               << " lone obstacles outside a grid: " << countOf([](const Measured& l) { return l.tooStrewn(); }) << "\n"
               << "Levels whose route leaves the view: "
               << countOf([](const Measured& l) { return !l.outOfView().empty(); }) << "\n"
-              << "Levels whose route takes the hero under the step counter or a button: "
-              << namesOf(levels, [](const Measured& l) { return !l.underHud().empty(); }) << "\n"
+              << "Levels whose route stops the hero under the step counter or a button, with the most of it hidden: "
+              << namesOf(
+                     levels, [](const Measured& l) { return !l.underHud().empty(); },
+                     [](const Measured& l) { return percent(l.mostHudCover()); })
+              << "\n"
               << "Levels that need a skull block broken, or take more steps without: "
               << namesOf(levels, [](const Measured& l) { return l.needsASkullBroken(); })
               << (countOf([](const Measured& l) { return l.needsASkullBroken(); }) < kLeastLevelsThatBreakASkull
