@@ -116,12 +116,15 @@ double hudCover(const Level& attempt) {
     int pixels = 0;
     int hidden = 0;
     for (const platform::Rect& box : opaqueBoxes(*attempt.hero->sprite)) {
-        for (double y = box.y + 0.5; y < box.bottom(); ++y) {
-            for (double x = box.x + 0.5; x < box.right(); ++x) {
+        // Boxes of upright pictures lie on whole pixels; each pixel is tested at its middle.
+        const auto across = static_cast<int>(box.width);
+        const auto down = static_cast<int>(box.height);
+        for (int row = 0; row < down; ++row) {
+            for (int column = 0; column < across; ++column) {
+                const platform::Point middle{box.x + column + 0.5, box.y + row + 0.5};
                 ++pixels;
-                hidden += std::ranges::any_of(hud, [x, y](const platform::Rect& piece) {
-                    return piece.contains({x, y});
-                });
+                hidden +=
+                    std::ranges::any_of(hud, [middle](const platform::Rect& piece) { return piece.contains(middle); });
             }
         }
     }
