@@ -181,4 +181,16 @@ TEST(Solver, CountsTheStopsAtWhichTheStepCounterOrAButtonHidesTheHero) {
     }
 }
 
+TEST(Solver, CountsTheStopsAtWhichACreatureIsHalfHiddenAtTheTop) {
+    // A ghost that walks the path round the board, along the top or along the bottom.
+    for (const int row : {3, 14}) {
+        SCOPED_TRACE(row);
+        const BoardSetup setup{.markers = {characterAt("GhostScript1", 7, row, Entity::RIGHT)}};
+        const LevelMap level{Board::mapOf({"F.o....", ".......", ".......", "......@"}, setup)};
+        const Rehearsal rehearsal = rehearse(level, "lrlrlrlrlr");
+        EXPECT_EQ(rehearsal.creatureUnderHud > 0, row == 3);
+        EXPECT_EQ(rehearseApart(level, {{"lrlrlrlrlr"}}, 1).at(0).creatureUnderHud, rehearsal.creatureUnderHud);
+    }
+}
+
 }  // namespace

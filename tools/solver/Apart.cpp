@@ -26,16 +26,17 @@ std::string exactly(double value) {
     return text;
 }
 
-// A rehearsal crosses the pipe as its outcome, its steps, where it left the view, its waits under the HUD, the first
-// of them and the most of the hero hidden, and its failure, one to a line.
+// A rehearsal crosses the pipe as its outcome, its steps, where it left the view, its stops under the HUD, the first
+// of them, the most of the hero hidden, the stops with a creature hidden, and its failure, one to a line.
 std::string encode(const Rehearsal& rehearsal) {
     return std::string(rehearsal.won ? "1" : "0") + '\n' + std::to_string(rehearsal.steps) + '\n' +
            rehearsal.outOfView + '\n' + std::to_string(rehearsal.underHud) + '\n' + rehearsal.firstUnderHud + '\n' +
-           exactly(rehearsal.mostHudCover) + '\n' + rehearsal.failure;
+           exactly(rehearsal.mostHudCover) + '\n' + std::to_string(rehearsal.creatureUnderHud) + '\n' +
+           rehearsal.failure;
 }
 
 Rehearsal decode(const std::string& text) {
-    constexpr std::size_t kLinesBeforeFailure = 6;
+    constexpr std::size_t kLinesBeforeFailure = 7;
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; lines.size() < kLinesBeforeFailure && (end = text.find('\n', start)) != std::string::npos;
@@ -49,7 +50,8 @@ Rehearsal decode(const std::string& text) {
             .outOfView = lines[2],
             .underHud = std::stoi(lines[3]),
             .firstUnderHud = lines[4],
-            .mostHudCover = std::stod(lines[5])};
+            .mostHudCover = std::stod(lines[5]),
+            .creatureUnderHud = std::stoi(lines[6])};
 }
 
 [[noreturn]] void playAndReport(const LevelMap& level, const Attempt& attempt, int output) {

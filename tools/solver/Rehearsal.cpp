@@ -6,6 +6,8 @@
 
 #include "Utils.h"
 #include "entities/Hero.h"
+#include "entities/enemies/EnemiesManager.h"
+#include "entities/enemies/Enemy.h"
 #include "interfaces/Hud.h"
 #include "interfaces/SoundHud.h"
 #include "levels/Level.h"
@@ -105,17 +107,22 @@ std::vector<platform::Rect> opaqueBoxes(const platform::DisplayObject& object) {
     return boxes;
 }
 
-/// The share of the hero's picture that the step counter and the buttons above the level hide, in whole pixels.
-double hudCover(const Level& attempt) {
+/// The step counter and the buttons above the level.
+std::vector<platform::Rect> hudBoxes(const Level& attempt) {
     std::vector<platform::Rect> hud;
     const std::array<const platform::DisplayObject*, 3> pieces{&attempt.hud->digit0, &attempt.hud->digit1,
                                                                &attempt.soundHud->hudPanel};
     for (const platform::DisplayObject* piece : pieces) {
         std::ranges::copy(opaqueBoxes(*piece), std::back_inserter(hud));
     }
+    return hud;
+}
+
+/// The share of an object's picture that the boxes hide, in whole pixels.
+double hiddenShare(const platform::DisplayObject& object, const std::vector<platform::Rect>& cover) {
     int pixels = 0;
     int hidden = 0;
-    for (const platform::Rect& box : opaqueBoxes(*attempt.hero->sprite)) {
+    for (const platform::Rect& box : opaqueBoxes(object)) {
         // Boxes of upright pictures lie on whole pixels; each pixel is tested at its middle.
         const auto across = static_cast<int>(box.width);
         const auto down = static_cast<int>(box.height);
@@ -123,12 +130,21 @@ double hudCover(const Level& attempt) {
             for (int column = 0; column < across; ++column) {
                 const platform::Point middle{box.x + column + 0.5, box.y + row + 0.5};
                 ++pixels;
-                hidden +=
-                    std::ranges::any_of(hud, [middle](const platform::Rect& piece) { return piece.contains(middle); });
+                hidden += std::ranges::any_of(cover,
+                                              [middle](const platform::Rect& piece) { return piece.contains(middle); });
             }
         }
     }
     return pixels == 0 ? 0 : static_cast<double>(hidden) / pixels;
+}
+
+/// A creature of which the step counter or a button hides at least this much is as good as out of sight.
+constexpr double kMostlyHidden = 0.5;
+
+bool isCreatureHidden(const Level& attempt, const std::vector<platform::Rect>& hud) {
+    return attempt.enemiesManager->anyEnemy([&hud](const Enemy& enemy) {
+        return enemy.sprite && enemy.sprite->visible && hiddenShare(*enemy.sprite, hud) >= kMostlyHidden;
+    });
 }
 
 }  // namespace
@@ -146,17 +162,24 @@ Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t 
     std::string firstUnderHud;
     double mostHudCover = 0;
     std::string lastStop;
-    bool lastStopCounted = false;
+    bool heroCounted = false;
+    bool creatureCounted = false;
+    int creatureUnderHud = 0;
     try {
         playMoves(session, moves, [&] {
             if (outOfView.empty() && !inView(attempt)) outOfView = whereIs(attempt);
             // The hero is ready more than once where a run of moves ends, while the camera may still be easing.
             const std::string stop = whereIs(attempt);
-            if (std::exchange(lastStop, stop) != stop) lastStopCounted = false;
-            const double cover = hudCover(attempt);
+            if (std::exchange(lastStop, stop) != stop) heroCounted = creatureCounted = false;
+            const std::vector<platform::Rect> hud = hudBoxes(attempt);
+            if (!creatureCounted && isCreatureHidden(attempt, hud)) {
+                creatureCounted = true;
+                ++creatureUnderHud;
+            }
+            const double cover = hiddenShare(*attempt.hero->sprite, hud);
             if (cover == 0) return;
             mostHudCover = std::max(mostHudCover, cover);
-            if (std::exchange(lastStopCounted, true)) return;
+            if (std::exchange(heroCounted, true)) return;
             if (underHud++ == 0) firstUnderHud = stop;
         });
     } catch (const std::runtime_error& error) {
@@ -171,7 +194,8 @@ Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t 
             .outOfView = outOfView,
             .underHud = underHud,
             .firstUnderHud = firstUnderHud,
-            .mostHudCover = mostHudCover};
+            .mostHudCover = mostHudCover,
+            .creatureUnderHud = creatureUnderHud};
 }
 
 bool playsOtherwiseOnAReplay(const LevelMap& level) {

@@ -79,6 +79,12 @@ struct Measured {
         }
         return text;
     }
+    /// The stops at which a creature is half hidden under the step counter or a button, on the visit with the most.
+    int creatureUnderHud() const {
+        int most = 0;
+        for (const Rehearsal& game : replays) most = std::max(most, game.creatureUnderHud);
+        return most;
+    }
     double mostHudCover() const {
         double most = 0;
         for (const Rehearsal& game : replays) most = std::max(most, game.mostHudCover);
@@ -291,6 +297,10 @@ void printLevel(const Measured& level, bool markdown) {
     if (!level.lone.inAPattern.empty()) std::cout << "; and " << level.lone.inAPattern.size() << " in a grid";
     std::cout << "; route " << (level.outOfView().empty() ? "in view" : "OUT OF VIEW at " + level.outOfView());
     if (!level.underHud().empty()) std::cout << "; under the HUD at " << level.underHud();
+    if (level.creatureUnderHud() > 0) {
+        std::cout << "; a creature half hidden under the HUD at " << level.creatureUnderHud()
+                  << (level.creatureUnderHud() == 1 ? " stop" : " stops");
+    }
     if (!level.lostReplay().empty()) std::cout << "; stored solution LOSES " << level.lostReplay();
     if (!level.unforgivingRest.empty()) std::cout << "; UNFORGIVING " << level.unforgivingRest;
     if (!level.skullsText().empty()) std::cout << "; " << level.skullsText();
@@ -373,6 +383,11 @@ void printTargets(const std::vector<Measured>& levels) {
               << namesOf(
                      levels, [](const Measured& l) { return !l.underHud().empty(); },
                      [](const Measured& l) { return percent(l.mostHudCover()); })
+              << "\n"
+              << "Levels with a creature half hidden under the step counter or a button, with the stops: "
+              << namesOf(
+                     levels, [](const Measured& l) { return l.creatureUnderHud() > 0; },
+                     [](const Measured& l) { return std::to_string(l.creatureUnderHud()); })
               << "\n"
               << "Levels that need a skull block broken, or take more steps without: "
               << namesOf(levels, [](const Measured& l) { return l.needsASkullBroken(); })
