@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/runtime/Files.h"
+#include "solver/Apart.h"
 #include "solver/Refresh.h"
 #include "solver/Rehearsal.h"
 #include "support/Board.h"
@@ -156,6 +157,40 @@ TEST(Solver, CutsRestsThatTheSolutionDoesNotNeed) {
  </properties>)" << kFoodBelowItsBlanket;
     EXPECT_EQ(trimRests(path, {.seeds = 2}), std::make_pair(8, 0));
     EXPECT_EQ(platform::MapFile::load(path).properties.at("solution"), "uuu");
+}
+
+TEST(Solver, CountsTheStopsAtWhichTheStepCounterOrAButtonHidesTheHero) {
+    // Two rows up is the path round the board, under the top of the screen.
+    const LevelMap level{Board::mapOf({"......@", ".......", ".......", "F.o...."})};
+    const struct {
+        const char* moves;
+        int stops;
+    } cases[] = {{"lll", 0}, {"uu", 1}, {"uurr..ll", 3}};
+    for (const auto& [moves, stops] : cases) {
+        SCOPED_TRACE(moves);
+        const Rehearsal rehearsal = rehearse(level, moves);
+        EXPECT_EQ(rehearsal.underHud, stops);
+        if (stops == 0) continue;
+        EXPECT_EQ(rehearsal.firstUnderHud, "column 10, row 3 after 0 steps");
+        EXPECT_GT(rehearsal.mostHudCover, 0);
+        EXPECT_LT(rehearsal.mostHudCover, 0.5);  // The top of its head.
+
+        const Rehearsal apart = rehearseApart(level, {{moves}}, 1).at(0);
+        EXPECT_EQ(std::tie(apart.underHud, apart.firstUnderHud, apart.mostHudCover, apart.failure),
+                  std::tie(rehearsal.underHud, rehearsal.firstUnderHud, rehearsal.mostHudCover, rehearsal.failure));
+    }
+}
+
+TEST(Solver, CountsTheStopsAtWhichACreatureIsHalfHiddenAtTheTop) {
+    // A ghost that walks the path round the board, along the top or along the bottom.
+    for (const int row : {3, 14}) {
+        SCOPED_TRACE(row);
+        const BoardSetup setup{.markers = {characterAt("GhostScript1", 7, row, Entity::RIGHT)}};
+        const LevelMap level{Board::mapOf({"F.o....", ".......", ".......", "......@"}, setup)};
+        const Rehearsal rehearsal = rehearse(level, "lrlrlrlrlr");
+        EXPECT_EQ(rehearsal.creatureUnderHud > 0, row == 3);
+        EXPECT_EQ(rehearseApart(level, {{"lrlrlrlrlr"}}, 1).at(0).creatureUnderHud, rehearsal.creatureUnderHud);
+    }
 }
 
 }  // namespace

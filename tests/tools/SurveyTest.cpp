@@ -83,6 +83,18 @@ TEST(Survey, FindsTheLoneObstaclesThatNoPatternExplains) {
     EXPECT_EQ(walled.strewn.size(), 1U);
 }
 
+TEST(Survey, TellsWhetherASkullBlockMustBreak) {
+    const auto skullsAt = [](std::vector<std::string_view> rows, std::vector<Tile> skulls) {
+        BoardSetup setup;
+        for (const Tile tile : skulls) setup.markers.push_back(markerAt("SkullBlockScript1", tile.column, tile.row));
+        return survey(readPuzzle({Board::mapOf(rows, setup)})).needsASkullBroken;
+    };
+    // Two skull blocks bar the way down to the food, and the first to reach the spikes breaks.
+    EXPECT_EQ(skullsAt({"#######", "@..^###", "##.Fo##", "#######"}, {{5, 6}, {6, 6}}), true);
+    EXPECT_EQ(skullsAt({"@F.o...", ".......", "......^"}, {{9, 7}}), false);              // It may break, to no end.
+    EXPECT_EQ(skullsAt({"#######", "@vv^###", "##.Fo##", "#######"}, {}), std::nullopt);  // Vases are not skulls.
+}
+
 TEST(Survey, ReadsTheBlocksThatAreIdleOnPurpose) {
     EXPECT_THAT(declaredIdle(""), IsEmpty());
     EXPECT_THAT(declaredIdle("9 8: the spare star is the trap; 6 9: a decoy, that looks useful"),

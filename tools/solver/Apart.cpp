@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -19,19 +20,38 @@ struct Running {
     std::string text;
 };
 
-// A rehearsal crosses the pipe as its outcome, its steps, where it left the view and its failure, one to a line.
+std::string exactly(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// A rehearsal crosses the pipe as its outcome, its steps, where it left the view, its stops under the HUD, the first
+// of them, the most of the hero hidden, the stops with a creature hidden, and its failure, one to a line.
 std::string encode(const Rehearsal& rehearsal) {
     return std::string(rehearsal.won ? "1" : "0") + '\n' + std::to_string(rehearsal.steps) + '\n' +
-           rehearsal.outOfView + '\n' + rehearsal.failure;
+           rehearsal.outOfView + '\n' + std::to_string(rehearsal.underHud) + '\n' + rehearsal.firstUnderHud + '\n' +
+           exactly(rehearsal.mostHudCover) + '\n' + std::to_string(rehearsal.creatureUnderHud) + '\n' +
+           rehearsal.failure;
 }
 
 Rehearsal decode(const std::string& text) {
-    const std::size_t first = text.find('\n');
-    const std::size_t second = text.find('\n', first + 1);
-    const std::size_t third = second == std::string::npos ? second : text.find('\n', second + 1);
-    if (third == std::string::npos) return {false, 0, "the rehearsal died before it ended", ""};
-    return {text.front() == '1', std::stoi(text.substr(first + 1, second - first - 1)), text.substr(third + 1),
-            text.substr(second + 1, third - second - 1)};
+    constexpr std::size_t kLinesBeforeFailure = 7;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; lines.size() < kLinesBeforeFailure && (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    if (lines.size() < kLinesBeforeFailure) return {.failure = "the rehearsal died before it ended"};
+    return {.won = lines[0] == "1",
+            .steps = std::stoi(lines[1]),
+            .failure = text.substr(start),
+            .outOfView = lines[2],
+            .underHud = std::stoi(lines[3]),
+            .firstUnderHud = lines[4],
+            .mostHudCover = std::stod(lines[5]),
+            .creatureUnderHud = std::stoi(lines[6])};
 }
 
 [[noreturn]] void playAndReport(const LevelMap& level, const Attempt& attempt, int output) {
@@ -39,7 +59,7 @@ Rehearsal decode(const std::string& text) {
     try {
         text = encode(rehearse(level, attempt.moves, attempt.seed, attempt.nextOpen));
     } catch (const std::exception& error) {
-        text = encode({false, 0, error.what(), ""});
+        text = encode({.failure = error.what()});
     }
     for (std::size_t sent = 0; sent < text.size();) {
         const ssize_t count = write(output, text.data() + sent, text.size() - sent);

@@ -56,6 +56,7 @@ struct Puzzle {
     TileSet door;       ///< The one that the plates serve, if any.
     TileSet deadDoors;  ///< Any others: walls that light up stars.
     TileSet teleports;  ///< A pair, or none.
+    TileSet skulls;     ///< Where skull blocks start. They break on spikes, as every breakable block does.
     std::vector<PieceKind> kinds;
     int foodCount = 0;
     Position start;

@@ -92,6 +92,7 @@ private:
         } else {
             puzzle_.lanes |= TileSet(tile);
             puzzle_.addPiece(tile, kindOf(block));
+            if (block.is(BlockKind::SkullBlock)) puzzle_.skulls |= TileSet(tile);
         }
     }
 

@@ -1,12 +1,19 @@
 #include "solver/Rehearsal.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "Utils.h"
 #include "entities/Hero.h"
+#include "entities/enemies/EnemiesManager.h"
+#include "entities/enemies/Enemy.h"
+#include "interfaces/Hud.h"
+#include "interfaces/SoundHud.h"
 #include "levels/Level.h"
 #include "levels/cameras/GameCamera.h"
 #include "levels/cutscenes/LevelIntroCutscene.h"
+#include "platform/display/DrawList.h"
 #include "playtest/LevelCommands.h"
 #include "playtest/Moves.h"
 #include "playtest/Session.h"
@@ -81,6 +88,65 @@ bool inView(const Level& attempt) {
            hero.yPos + Utils::TILE_HEIGHT <= camera.y + camera.HEIGHT;
 }
 
+/// The boxes of the pictures that an object and its children show at full opacity, on the stage.
+std::vector<platform::Rect> opaqueBoxes(const platform::DisplayObject& object) {
+    constexpr double kEverywhere = 1e6;
+    platform::DrawList list;
+    const platform::Container* parent = object.parent();
+    object.draw(list, {.matrix = parent ? parent->stageTransform() : platform::Matrix{},
+                       .clip = {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere}});
+    std::vector<platform::Rect> boxes;
+    const auto vertices = list.vertices();
+    for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
+        const auto corners = vertices.subspan(first, 3);
+        if (std::ranges::any_of(corners, [](const auto& corner) { return corner.color.a < 255; })) continue;
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+        boxes.push_back({left, top, static_cast<double>(right - left), static_cast<double>(bottom - top)});
+    }
+    return boxes;
+}
+
+/// The step counter and the buttons above the level.
+std::vector<platform::Rect> hudBoxes(const Level& attempt) {
+    std::vector<platform::Rect> hud;
+    const std::array<const platform::DisplayObject*, 3> pieces{&attempt.hud->digit0, &attempt.hud->digit1,
+                                                               &attempt.soundHud->hudPanel};
+    for (const platform::DisplayObject* piece : pieces) {
+        std::ranges::copy(opaqueBoxes(*piece), std::back_inserter(hud));
+    }
+    return hud;
+}
+
+/// The share of an object's picture that the boxes hide, in whole pixels.
+double hiddenShare(const platform::DisplayObject& object, const std::vector<platform::Rect>& cover) {
+    int pixels = 0;
+    int hidden = 0;
+    for (const platform::Rect& box : opaqueBoxes(object)) {
+        // Boxes of upright pictures lie on whole pixels; each pixel is tested at its middle.
+        const auto across = static_cast<int>(box.width);
+        const auto down = static_cast<int>(box.height);
+        for (int row = 0; row < down; ++row) {
+            for (int column = 0; column < across; ++column) {
+                const platform::Point middle{box.x + column + 0.5, box.y + row + 0.5};
+                ++pixels;
+                hidden += std::ranges::any_of(cover,
+                                              [middle](const platform::Rect& piece) { return piece.contains(middle); });
+            }
+        }
+    }
+    return pixels == 0 ? 0 : static_cast<double>(hidden) / pixels;
+}
+
+/// A creature of which the step counter or a button hides at least this much is as good as out of sight.
+constexpr double kMostlyHidden = 0.5;
+
+bool isCreatureHidden(const Level& attempt, const std::vector<platform::Rect>& hud) {
+    return attempt.enemiesManager->anyEnemy([&hud](const Enemy& enemy) {
+        return enemy.sprite && enemy.sprite->visible && hiddenShare(*enemy.sprite, hud) >= kMostlyHidden;
+    });
+}
+
 }  // namespace
 
 Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t seed, bool nextOpen) {
@@ -92,17 +158,44 @@ Rehearsal rehearse(const LevelMap& level, std::string_view moves, std::uint64_t 
     const Level& attempt = *currentLevel(session);
     std::string failure = "the moves end without a win";
     std::string outOfView;
+    int underHud = 0;
+    std::string firstUnderHud;
+    double mostHudCover = 0;
+    std::string lastStop;
+    bool heroCounted = false;
+    bool creatureCounted = false;
+    int creatureUnderHud = 0;
     try {
         playMoves(session, moves, [&] {
             if (outOfView.empty() && !inView(attempt)) outOfView = whereIs(attempt);
+            // The hero is ready more than once where a run of moves ends, while the camera may still be easing.
+            const std::string stop = whereIs(attempt);
+            if (std::exchange(lastStop, stop) != stop) heroCounted = creatureCounted = false;
+            const std::vector<platform::Rect> hud = hudBoxes(attempt);
+            if (!creatureCounted && isCreatureHidden(attempt, hud)) {
+                creatureCounted = true;
+                ++creatureUnderHud;
+            }
+            const double cover = hiddenShare(*attempt.hero->sprite, hud);
+            if (cover == 0) return;
+            mostHudCover = std::max(mostHudCover, cover);
+            if (std::exchange(heroCounted, true)) return;
+            if (underHud++ == 0) firstUnderHud = stop;
         });
     } catch (const std::runtime_error& error) {
         failure = error.what();
     }
 
     const bool hurt = std::ranges::count(session.sounds(), "hero_hurt", &Session::Sound::name) > 0;
-    if (attempt.LEVEL_WON_FLAG && !hurt) return {true, attempt.LEVEL_STEPS, "", outOfView};
-    return {false, attempt.LEVEL_STEPS, (hurt ? "the hero is hurt" : failure) + " at " + whereIs(attempt), outOfView};
+    const bool won = attempt.LEVEL_WON_FLAG && !hurt;
+    return {.won = won,
+            .steps = attempt.LEVEL_STEPS,
+            .failure = won ? "" : (hurt ? "the hero is hurt" : failure) + " at " + whereIs(attempt),
+            .outOfView = outOfView,
+            .underHud = underHud,
+            .firstUnderHud = firstUnderHud,
+            .mostHudCover = mostHudCover,
+            .creatureUnderHud = creatureUnderHud};
 }
 
 bool playsOtherwiseOnAReplay(const LevelMap& level) {

@@ -20,6 +20,10 @@ struct Rehearsal {
     int steps = 0;
     std::string failure;    ///< Why not, and where the hero was.
     std::string outOfView;  ///< Where the hero first waited for a move not wholly in the picture; empty if nowhere.
+    int underHud = 0;       ///< The places where the hero stops at which the step counter or a button hides part of it.
+    std::string firstUnderHud;  ///< Where the first of them was.
+    double mostHudCover = 0;    ///< The largest share of the hero's picture hidden at any of them.
+    int creatureUnderHud = 0;   ///< The stops at which a creature is half hidden or more under the same.
 };
 
 /// Plays the moves by finger in a new game, with a fresh save; with `nextOpen`, a save in which the level after this

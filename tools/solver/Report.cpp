@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,11 @@ constexpr std::size_t kMostStrewnObstacles = 2;
 constexpr double kMostMovesPerPush = 6;
 constexpr double kMostMedianMovesPerPush = 4.5;  // In each world.
 constexpr double kLeastShareThatCanLose = 0.7;
+constexpr long kLeastLevelsThatBreakASkull = 2;  // A skull block is there because it breaks.
+
+std::string percent(double share) {
+    return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
+}
 
 struct Measured {
     std::string path;
@@ -61,6 +67,29 @@ struct Measured {
         }
         return "";
     }
+    /// The stops at which the step counter or a button hides part of the hero, on the first visit and a replay.
+    std::string underHud() const {
+        std::string text;
+        for (std::size_t i = 0; i < replays.size(); ++i) {
+            const Rehearsal& game = replays[i];
+            if (game.underHud == 0) continue;
+            text += (text.empty() ? "" : ", and ") + std::to_string(game.underHud) +
+                    (game.underHud == 1 ? " stop" : " stops") + (i > 0 ? " on a replay" : "") + " (first at " +
+                    game.firstUnderHud + "; at most " + percent(game.mostHudCover) + " of the hero hidden)";
+        }
+        return text;
+    }
+    /// The stops at which a creature is half hidden under the step counter or a button, on the visit with the most.
+    int creatureUnderHud() const {
+        int most = 0;
+        for (const Rehearsal& game : replays) most = std::max(most, game.creatureUnderHud);
+        return most;
+    }
+    double mostHudCover() const {
+        double most = 0;
+        for (const Rehearsal& game : replays) most = std::max(most, game.mostHudCover);
+        return most;
+    }
     std::vector<Tile> undeclaredIdle() const {
         std::vector<Tile> tiles;
         for (const Tile tile : survey.idleBlocks) {
@@ -85,6 +114,14 @@ struct Measured {
             }
         }
         return "";
+    }
+    bool needsASkullBroken() const { return survey.needsASkullBroken.value_or(false); }
+    std::string skullsText() const {
+        if (!puzzle.skulls) return "";
+        const std::optional<bool>& needed = survey.needsASkullBroken;
+        return !needed   ? "the search cannot tell if a skull block must break"
+               : *needed ? "a skull block must break"
+                         : "no skull block need break";
     }
     bool sceneryTooIdle() const {
         return static_cast<double>(survey.idleScenery.size()) > kMostIdleScenery * survey.scenery.size();
@@ -216,10 +253,6 @@ double rankCorrelation(const std::vector<double>& first, const std::vector<doubl
     return onlyA == 0 || onlyB == 0 ? 0 : both / std::sqrt(onlyA * onlyB);
 }
 
-std::string percent(double share) {
-    return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
-}
-
 std::string movesText(double movesPerPush) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", movesPerPush);
@@ -263,8 +296,14 @@ void printLevel(const Measured& level, bool markdown) {
     }
     if (!level.lone.inAPattern.empty()) std::cout << "; and " << level.lone.inAPattern.size() << " in a grid";
     std::cout << "; route " << (level.outOfView().empty() ? "in view" : "OUT OF VIEW at " + level.outOfView());
+    if (!level.underHud().empty()) std::cout << "; under the HUD at " << level.underHud();
+    if (level.creatureUnderHud() > 0) {
+        std::cout << "; a creature half hidden under the HUD at " << level.creatureUnderHud()
+                  << (level.creatureUnderHud() == 1 ? " stop" : " stops");
+    }
     if (!level.lostReplay().empty()) std::cout << "; stored solution LOSES " << level.lostReplay();
     if (!level.unforgivingRest.empty()) std::cout << "; UNFORGIVING " << level.unforgivingRest;
+    if (!level.skullsText().empty()) std::cout << "; " << level.skullsText();
     std::cout << "\n      idle blocks: " << listOf(level, s.idleBlocks);
     if (!level.undeclaredIdle().empty()) std::cout << " (UNDECLARED: " << listOf(level, level.undeclaredIdle()) << ")";
     std::cout << "; idle scenery groups " << scenery << (level.sceneryTooIdle() ? " (too many)" : "");
@@ -275,6 +314,18 @@ void printLevel(const Measured& level, bool markdown) {
     if (s.nearSampled) std::cout << "; the positions near the start are a sample";
     if (s.nearUnknown > 0) std::cout << "; " << s.nearUnknown << " positions near the start too big to tell";
     std::cout << '\n';
+}
+
+/// How many levels do so, and which, each with a note if asked: "2 (3-8, 4-1)".
+std::string namesOf(const std::vector<Measured>& levels, const std::function<bool(const Measured&)>& holds,
+                    const std::function<std::string(const Measured&)>& note = {}) {
+    std::string names;
+    int count = 0;
+    for (const Measured& level : levels) {
+        if (!level.failure.empty() || !holds(level)) continue;
+        names += (count++ == 0 ? " (" : ", ") + level.name() + (note ? " " + note(level) : "");
+    }
+    return std::to_string(count) + (count > 0 ? names + ")" : "");
 }
 
 void printTargets(const std::vector<Measured>& levels) {
@@ -328,6 +379,22 @@ void printTargets(const std::vector<Measured>& levels) {
               << " lone obstacles outside a grid: " << countOf([](const Measured& l) { return l.tooStrewn(); }) << "\n"
               << "Levels whose route leaves the view: "
               << countOf([](const Measured& l) { return !l.outOfView().empty(); }) << "\n"
+              << "Levels whose route stops the hero under the step counter or a button, with the most of it hidden: "
+              << namesOf(
+                     levels, [](const Measured& l) { return !l.underHud().empty(); },
+                     [](const Measured& l) { return percent(l.mostHudCover()); })
+              << "\n"
+              << "Levels with a creature half hidden under the step counter or a button, with the stops: "
+              << namesOf(
+                     levels, [](const Measured& l) { return l.creatureUnderHud() > 0; },
+                     [](const Measured& l) { return std::to_string(l.creatureUnderHud()); })
+              << "\n"
+              << "Levels that need a skull block broken, or take more steps without: "
+              << namesOf(levels, [](const Measured& l) { return l.needsASkullBroken(); })
+              << (countOf([](const Measured& l) { return l.needsASkullBroken(); }) < kLeastLevelsThatBreakASkull
+                      ? " (too few: target "
+                      : " (target ")
+              << kLeastLevelsThatBreakASkull << " or more)\n"
               << "Levels whose stored solution loses, on a first visit or a replay: "
               << countOf([](const Measured& l) { return !l.lostReplay().empty(); }) << "\n"
               << "Lessons that a rest fewer or more loses: "

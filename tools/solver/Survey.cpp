@@ -305,6 +305,17 @@ std::optional<bool> playsTheSame(const Puzzle& changed, const std::optional<int>
     }
 }
 
+/// Whether the puzzle takes more steps, or cannot be won, once the blocks on these tiles cannot break: nothing when the
+/// search gave up.
+std::optional<bool> needsBroken(const Puzzle& puzzle, TileSet tiles, int steps) {
+    try {
+        const std::optional<Solution> solution = solve(withUnbreakable(puzzle, tiles), kMostSurveyedPositions);
+        return !solution || solution->steps > steps;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 /// The tiles of the board that no block can enter, the hero's start aside.
 std::set<Tile> obstaclesOf(const Puzzle& puzzle) {
     std::set<Tile> tiles;
@@ -407,6 +418,19 @@ Puzzle withoutBlock(const Puzzle& puzzle, Tile tile) {
     return without;
 }
 
+Puzzle withUnbreakable(const Puzzle& puzzle, TileSet tiles) {
+    Puzzle changed = puzzle;
+    Layout& layout = changed.start.layout;
+    for (const Tile tile : tiles& layout.occupied) {
+        PieceKind kind = puzzle.kindAt(layout, tile);
+        if (kind.role != PieceKind::Role::kBreakable) continue;
+        kind.role = PieceKind::Role::kPlain;
+        Puzzle::lift(layout, tile);
+        changed.addPiece(tile, kind);
+    }
+    return changed;
+}
+
 LoneObstacles loneObstaclesOf(const Puzzle& puzzle) {
     std::map<std::vector<Tile>, std::vector<std::vector<Tile>>> byShape;
     for (std::vector<Tile>& group : groupsOf(obstaclesWithTheRing(puzzle))) {
@@ -438,6 +462,9 @@ Survey survey(const Puzzle& puzzle, Depth depth) {
     // A search that finds no win looks at every position that it does not know to be lost.
     result.effort = solution ? solution->positionsSeen : 0;
     if (depth != Depth::kBlocks) measureNearStart(puzzle, result);
+    if (depth != Depth::kBlocks && puzzle.skulls && result.steps) {
+        result.needsASkullBroken = needsBroken(puzzle, puzzle.skulls, *result.steps);
+    }
 
     std::set<Tile> seen;
     const Layout& layout = puzzle.start.layout;

@@ -39,6 +39,9 @@ struct Survey {
     std::vector<std::vector<Tile>> scenery;  ///< Groups of touching tiles of the board that no block can enter.
     std::vector<std::size_t> idleScenery;    ///< By index into `scenery`, as for blocks.
     std::vector<Tile> unsettled;             ///< Pieces about which the search gave up.
+    /// Whether it is won in more steps, or not at all, when skull blocks cannot break. None for a level without
+    /// them, or when the search gave up.
+    std::optional<bool> needsASkullBroken;
 
     double deadShare() const { return nearPositions == 0 ? 0 : static_cast<double>(nearDead) / nearPositions; }
 };
@@ -63,6 +66,8 @@ Survey survey(const Puzzle& puzzle, Depth depth = Depth::kAll);
 
 /// The puzzle without the block on this tile, both halves of a pair.
 Puzzle withoutBlock(const Puzzle& puzzle, Tile tile);
+/// The puzzle with the blocks on these tiles as crates that do not break.
+Puzzle withUnbreakable(const Puzzle& puzzle, TileSet tiles);
 
 /// The tiles of a block that the map declares idle on purpose, from the map property `idle`: entries such as
 /// "9 8: the spare star is the trap", apart by ";". Throws `std::runtime_error` on an entry without a reason.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils.h"
+#include "interfaces/SoundHud.h"
 #include "levels/movements/MovementsManager.h"
 #include "support/Board.h"
+#include "support/Finger.h"
 
 namespace {
 
@@ -59,6 +62,37 @@ TEST(SwipeControl, ADragThatStartsOnAButtonSteersNothing) {
     board.move(175, 200);
     board.wait(5);
     EXPECT_TRUE(board.hero().isIn(Hero::IS_STANDING_STATE));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SwipeControl, AFingerHeldThroughARestartMustBePutDownAgain) {
+    constexpr int kSecondFinger = 2;
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "a second finger taps the restart button" : "the drag walks the hero onto spikes");
+        Board board({byButton ? "@..." : "@^.."}, {});
+        board.hold(Entity::RIGHT);
+        board.wait(5);
+        if (byButton) {
+            const platform::Rect button = onStage(board.level().soundHud->hudPanel.helpButton);
+            const platform::Point middle{button.x + button.width / 2, button.y + button.height / 2};
+            board.runtime().touch(platform::TouchPhase::Began, middle, kSecondFinger);
+            board.runtime().touch(platform::TouchPhase::Ended, middle, kSecondFinger);
+            ASSERT_TRUE(Utils::RepeatOn);
+        } else {
+            ASSERT_TRUE(board.waitUntil([&] { return board.lost(); }));
+        }
+        ASSERT_TRUE(board.waitUntil([&] { return !board.lost() && !Utils::RepeatOn && !board.level().BLOCK_INPUT; }));
+        const double start = board.hero().xPos;
+        for (int i = 0; i < 30; ++i) {
+            board.move(170 + i % 2, 160);  // Still held, and further right.
+            board.wait(1);
+        }
+        EXPECT_EQ(board.hero().xPos, start);
+        EXPECT_EQ(board.steps(), 0);
+    }
 }
 
 }  // namespace
